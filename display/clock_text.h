@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "display/device.h"
+
+// The local date "mm-dd-yyyy" and time "hh:mm:ss" of one clock reading.
+struct ClockTexts {
+    std::string date;
+    std::string time;
+};
+
+// The time is rounded to the nearest second; in the last half second of a day it reads
+// "24:00:00" while the date stays on that day.
+ClockTexts clockTextsOf(const LocalTime& reading);

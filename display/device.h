@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "display/raster.h"
+
+// One reading of the local clock.
+struct LocalTime {
+    int year = 0, month = 0, day = 0;
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+// A key typed: its text (one Latin-1 character, or code 0 and the scan code for a key
+// without a character), or the break key.
+struct Key {
+    std::string text;
+    bool isBreak = false;
+};
+
+// Thrown by a device when the run must end at once: the window was closed, or a scripted
+// run has used up its keys and idle polls.
+struct EndOfRun {};
+
+// What a backend gives the program: keys, the wall clock, and a way to show the screen.
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual std::optional<Key> pollKey() = 0;     // never waits
+    virtual LocalTime now() = 0;                  // one reading: date and time together
+    virtual void show(const Raster& screen) = 0;  // may skip if shown this refresh
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "display/raster.h"
+
+// Angles in radians, 0 pointing right, counter-clockwise on the screen.
+struct ArcAngles {
+    double start = 0;
+    double end = 0;
+};
+
+inline constexpr double defaultAspect = 187.0 / 256.0;
+
+// An ellipse (or an arc of it) whose horizontal semi-axis is the radius when aspect < 1 and
+// whose vertical semi-axis is the radius otherwise; aspect is taken to the nearest 1/256.
+void drawCircle(Raster& raster, double cx, double cy, double radius, int attribute,
+                std::optional<ArcAngles> arc, double aspect);

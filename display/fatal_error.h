@@ -1,0 +1,12 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// The one failure path: caught by the top-level loop, which shows the report and ends the
+// program with a non-zero status.
+struct FatalError : std::runtime_error {
+    FatalError(const std::string& message, std::string where)
+        : std::runtime_error(message), where(std::move(where)) {}
+    std::string where;
+};

@@ -1,0 +1,88 @@
+#include "display/screen.h"
+
+#include "display/block_copy.h"
+#include "display/fatal_error.h"
+#include "display/flood_fill.h"
+
+namespace {
+
+const char* const illegalCall = "Unzul\xE4ssiger Funktionsaufruf";
+
+void requireAttribute(int attribute, const char* where) {
+    if (attribute < 0 || attribute > 15) throw FatalError(illegalCall, where);
+}
+
+void requireColourValue(int colourValue, const char* where) {
+    if (colourValue < 0 || colourValue > 63) throw FatalError(illegalCall, where);
+}
+
+}  // namespace
+
+void Screen::setGraphicsMode() {
+    if (graphicsMode_) return;
+    graphicsMode_ = true;
+    raster_.pixels.fill(0);
+    raster_.palette = defaultPalette;
+    text_.clear();
+    text_.setAttribute(15);
+}
+
+void Screen::clearScreen() {
+    raster_.pixels.fill(0);
+    text_.clear();
+}
+
+void Screen::setTextColor(int attribute, int backgroundColourValue) {
+    requireAttribute(attribute, "setTextColor");
+    requireColourValue(backgroundColourValue, "setTextColor");
+    text_.setAttribute(attribute);
+    raster_.palette[0] = static_cast<std::uint8_t>(backgroundColourValue);
+}
+
+void Screen::setPalette(int attribute, int colourValue) {
+    requireAttribute(attribute, "setPalette");
+    requireColourValue(colourValue, "setPalette");
+    raster_.palette[attribute] = static_cast<std::uint8_t>(colourValue);
+}
+
+std::string Screen::readKey() {
+    device_.show(raster_);
+    const std::optional<Key> key = device_.pollKey();
+    if (!key) return "";
+    if (key->isBreak) throw FatalError("*Unterbrochen*", "");
+    return key->text;
+}
+
+void Screen::drawLine(double x1, double y1, double x2, double y2, int attribute,
+                      std::uint16_t styleMask, LineForm form) {
+    requireAttribute(attribute, "drawLine");
+    ::drawLine(raster_, x1, y1, x2, y2, attribute, styleMask, form);
+}
+
+void Screen::drawCircle(double cx, double cy, double radius, int attribute,
+                        std::optional<ArcAngles> arc, double aspect) {
+    requireAttribute(attribute, "drawCircle");
+    ::drawCircle(raster_, cx, cy, radius, attribute, arc, aspect);
+}
+
+void Screen::floodFill(double x, double y, int fillAttribute, int borderAttribute) {
+    requireAttribute(fillAttribute, "floodFill");
+    requireAttribute(borderAttribute, "floodFill");
+    ::floodFill(raster_, x, y, fillAttribute, borderAttribute);
+}
+
+Block Screen::getBlock(double x1, double y1, double x2, double y2) const {
+    return ::getBlock(raster_, x1, y1, x2, y2);
+}
+
+void Screen::putBlock(double x, double y, const Block& block) { ::putBlock(raster_, x, y, block); }
+
+ClockTexts Screen::clockReading() { return clockTextsOf(device_.now()); }
+
+void Screen::openInputFile(std::string_view name) { file_.open(dataDir_ / name); }
+
+std::string Screen::readTextField() { return file_.readTextField(); }
+
+float Screen::readNumberField() { return file_.readNumberField(); }
+
+void Screen::closeFiles() { file_.close(); }

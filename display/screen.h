@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "display/block.h"
+#include "display/clock_text.h"
+#include "display/device.h"
+#include "display/draw_circle.h"
+#include "display/draw_line.h"
+#include "display/field_reader.h"
+#include "display/raster.h"
+#include "display/text_screen.h"
+
+// An item of printUsing: a text for "!" or a number for "##".
+using PrintItem = std::variant<std::string, float>;
+
+// The one face through which the program draws, prints, reads keys and replies, reads the
+// clock and reads the impact file. The same code runs under every device.
+class Screen {
+public:
+    Screen(Device& device, std::filesystem::path dataDir)
+        : device_(device), dataDir_(std::move(dataDir)) {}
+
+    // Modes and colours.
+    void setGraphicsMode();
+    void clearScreen();
+    void setTextColor(int attribute, int backgroundColourValue);
+    void setPalette(int attribute, int colourValue);
+
+    // Text.
+    void moveTextCursor(int row, int column);
+    void printText(std::string_view text, bool lineEnd);
+    void printNumber(float value, bool lineEnd);
+    void printTab(int column);
+    void printUsing(std::string_view format, const std::vector<PrintItem>& items, bool lineEnd);
+    std::string inputLine(std::string_view prompt);
+    float inputNumber(std::string_view prompt);
+
+    // Keys: never waits; "" when no key waits. The break key ends the program.
+    std::string readKey();
+
+    // Drawing.
+    void drawLine(double x1, double y1, double x2, double y2, int attribute,
+                  std::uint16_t styleMask = solidLine, LineForm form = LineForm::Line);
+    void drawCircle(double cx, double cy, double radius, int attribute,
+                    std::optional<ArcAngles> arc = std::nullopt, double aspect = defaultAspect);
+    void floodFill(double x, double y, int fillAttribute, int borderAttribute);
+    Block getBlock(double x1, double y1, double x2, double y2) const;
+    void putBlock(double x, double y, const Block& block);
+
+    // The local date and time texts of one clock reading.
+    ClockTexts clockReading();
+
+    // The impact file, looked up in the data folder.
+    void openInputFile(std::string_view name);
+    std::string readTextField();
+    float readNumberField();
+    void closeFiles();
+
+    // For the devices, the tests and the replay tool.
+    const Raster& raster() const { return raster_; }
+    const TextScreen& text() const { return text_; }
+    void show() { device_.show(raster_); }
+
+private:
+    Device& device_;
+    std::filesystem::path dataDir_;
+    Raster raster_;
+    TextScreen text_;
+    FieldReader file_;
+    bool graphicsMode_ = false;
+};
