@@ -8,7 +8,7 @@ inline constexpr int screenHeight = 350;
 
 // Colour values are 6 bits rgbRGB: bits 0-2 blue, green, red at two thirds, bits 3-5 at one third.
 inline constexpr std::array<std::uint8_t, 16> defaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
-                                                                 56, 57, 58, 59, 60, 61, 62, 63};
+                                                                56, 57, 58, 59, 60, 61, 62, 63};
 
 struct Rgb {
     std::uint8_t red, green, blue;

@@ -1,0 +1,5 @@
+#include "core/clock_reading.h"
+
+void readClockDate(ProgramState&, Screen&) {}
+
+void readClockUt(ProgramState&, Screen&) {}

@@ -1,0 +1,3 @@
+#include "core/initialise_state.h"
+
+void initialiseState(ProgramState&) {}

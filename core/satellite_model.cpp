@@ -1,0 +1,7 @@
+#include "core/satellite_model.h"
+
+void computeSunEarthGeometry(ProgramState&) {}
+
+void computeMoonAngles(ProgramState&) {}
+
+void placeMoon(ProgramState&, int) {}

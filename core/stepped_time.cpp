@@ -1,0 +1,5 @@
+#include "core/stepped_time.h"
+
+void advanceForecastHour(ProgramState&) {}
+
+void normaliseSteppedTime(ProgramState&) {}

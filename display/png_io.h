@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "display/raster.h"
+
+// A picture in true colour, rows top to bottom.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> pixels;
+};
+
+// The raster as it shows through its palette.
+Image imageOf(const Raster& raster);
+void writePng(const Image& image, const std::filesystem::path& path);
+std::optional<Image> readPng(const std::filesystem::path& path);
