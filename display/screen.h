@@ -41,6 +41,8 @@ public:
     void printUsing(std::string_view format, const std::vector<PrintItem>& items, bool lineEnd);
     std::string inputLine(std::string_view prompt);
     float inputNumber(std::string_view prompt);
+    // The refusal of a typed reply, as inputLine and inputNumber show it before asking again.
+    void refuseReply();
 
     // Keys: never waits; "" when no key waits. The break key ends the program.
     std::string readKey();

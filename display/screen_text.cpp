@@ -7,3 +7,4 @@ void Screen::printTab(int) {}
 void Screen::printUsing(std::string_view, const std::vector<PrintItem>&, bool) {}
 std::string Screen::inputLine(std::string_view) { return ""; }
 float Screen::inputNumber(std::string_view) { return 0; }
+void Screen::refuseReply() {}

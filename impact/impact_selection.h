@@ -1,0 +1,13 @@
+#pragma once
+
+#include "control/stage.h"
+#include "core/program_state.h"
+#include "display/screen.h"
+
+// Entry into the impact mode: clears the screen, frames the table, reads the impact file
+// and prints the headings.
+Stage beginImpactSelection(ProgramState& s, Screen& screen);
+// The fragment table and the wait for a fragment letter or X.
+Stage selectFragment(ProgramState& s, Screen& screen);
+// The impact site on Jupiter in the view from above, with its label.
+void drawImpactMark(ProgramState& s, Screen& screen);
