@@ -5,9 +5,13 @@
 #include "core/program_state.h"
 #include "display/screen.h"
 
-// Called after every pass of the main loop, for the replay tool's trace.
-using PassObserver = std::function<void(const ProgramState&)>;
+// What the replay tool's trace sees of the main loop: each moon right after it is placed,
+// and the state at the end of every pass. Either may be empty.
+struct PassObserver {
+    std::function<void(const ProgramState&, int moon)> onMoonPlaced;
+    std::function<void(const ProgramState&)> onPassEnd;
+};
 
 // Runs the program from its title screen to its end; returns the exit status: 0 after the
 // exit screen, non-zero after a fatal report. A device's EndOfRun passes through.
-int runProgram(ProgramState& s, Screen& screen, const PassObserver& onPass = {});
+int runProgram(ProgramState& s, Screen& screen, const PassObserver& observer = {});
