@@ -1,0 +1,93 @@
+#include "core/clock_reading.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Moment {
+    float month, day, year, hour, minute, second;
+    bool operator==(const Moment&) const = default;
+};
+
+void PrintTo(const Moment& m, std::ostream* os) {
+    *os << m.month << "-" << m.day << "-" << m.year << " " << m.hour << ":" << m.minute << ":"
+        << m.second;
+}
+
+Moment momentOf(const ProgramState& s) {
+    return {s.utMonth, s.utDay, s.utYear, s.utHour, s.utMinute, s.utSecond};
+}
+
+Moment readClockUtAt(const char* date, const char* time, float offset) {
+    ProgramState s;
+    s.utOffsetHours = offset;
+    readClockUt(s, ClockTexts{date, time});
+    return momentOf(s);
+}
+
+}  // namespace
+
+TEST(ReadClockDate, TakesTheLocalDateAtMidnightWithoutTheOffset) {
+    ProgramState s;
+    s.utOffsetHours = 5;
+    s.utHour = 7;
+    s.utMinute = 8;
+    s.utSecond = 9;
+    readClockDate(s, ClockTexts{"07-16-1994", "23:30:10"});
+    EXPECT_EQ(momentOf(s), (Moment{7, 16, 1994, 0, 0, 0}));
+}
+
+TEST(ReadClockUt, CarriesHoursIntoDaysMonthsAndYears) {
+    struct Case {
+        const char* date;
+        const char* time;
+        float offset;
+        Moment want;
+    };
+    const Case cases[] = {
+        {"07-16-1994", "15:00:00", 5, {7, 16, 1994, 20, 0, 0}},
+        {"07-16-1994", "23:30:10", 5, {7, 17, 1994, 4, 30, 10}},
+        {"01-31-1994", "21:00:00", 5, {2, 1, 1994, 2, 0, 0}},
+        {"12-31-1994", "20:15:00", 5, {1, 1, 1995, 1, 15, 0}},
+        {"02-28-1992", "22:00:00", 5, {2, 29, 1992, 3, 0, 0}},
+        {"02-28-1993", "22:00:00", 5, {3, 1, 1993, 3, 0, 0}},
+        {"03-01-1992", "01:00:00", -3, {2, 29, 1992, 22, 0, 0}},
+        {"01-01-1995", "02:00:00", -3, {12, 31, 1994, 23, 0, 0}},
+        {"07-16-1994", "24:00:00", 5, {7, 17, 1994, 5, 0, 0}},
+        {"07-16-1994", "24:00:00", 0, {7, 17, 1994, 0, 0, 0}},
+        {"12-31-1994", "24:00:00", 24, {1, 2, 1995, 0, 0, 0}},
+        {"01-01-1995", "00:00:00", -24, {12, 31, 1994, 0, 0, 0}},
+        {"05-10-1994", "03:07:59", 0, {5, 10, 1994, 3, 7, 59}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.time + " offset " +
+                     std::to_string(int(c.offset)));
+        EXPECT_EQ(readClockUtAt(c.date, c.time, c.offset), c.want);
+    }
+}
+
+TEST(ReadClockUt, CarriesOffsetsFarBeyondADayAndEnds) {
+    // 1461 days are four years: the same date comes back four years on or back.
+    EXPECT_EQ(readClockUtAt("07-16-1994", "15:00:00", 1461 * 24 + 5),
+              (Moment{7, 16, 1998, 20, 0, 0}));
+    EXPECT_EQ(readClockUtAt("07-16-1994", "15:00:00", -1461 * 24 * 100),
+              (Moment{7, 16, 1594, 15, 0, 0}));
+    EXPECT_EQ(readClockUtAt("03-01-1992", "01:00:00", -1461 * 24 - 3),
+              (Moment{2, 29, 1988, 22, 0, 0}));
+
+    // Hours where a step of 24 no longer changes the value, and none at all.
+    for (const float offset : {1e9f, -1e9f, 3e38f, std::numeric_limits<float>::infinity(),
+                               std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(offset);
+        const Moment m = readClockUtAt("07-16-1994", "15:00:00", offset);
+        EXPECT_EQ(m.minute, 0);
+        if (std::isfinite(m.day)) {
+            EXPECT_GE(m.day, 1);
+            EXPECT_LE(m.day, 31);
+        }
+    }
+}
