@@ -1,6 +1,90 @@
 #include "display/field_reader.h"
 
-void FieldReader::open(const std::filesystem::path&) {}
-std::string FieldReader::readTextField() { return ""; }
-float FieldReader::readNumberField() { return 0; }
-void FieldReader::close() {}
+#include <fstream>
+
+#include "display/fatal_error.h"
+#include "display/number_text.h"
+
+namespace {
+
+constexpr char endOfFile = '\x1A';  // Ctrl-Z
+
+}  // namespace
+
+void FieldReader::open(const std::filesystem::path& path) {
+    close();
+    name_ = path.filename().string();
+    std::error_code error;
+    // Only a regular file: a pipe or a device could block the program or never end.
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
+    if (!file.is_open()) throw FatalError("Datei nicht gefunden", name_);
+    data_.resize(maxFileSize);
+    file.read(data_.data(), static_cast<std::streamsize>(data_.size()));
+    data_.resize(static_cast<std::size_t>(file.gcount()));
+    data_.resize(std::min(data_.find(endOfFile), data_.size()));
+}
+
+// Blanks before a field are skipped, and so are line feeds that follow no carriage return.
+void FieldReader::startField() {
+    ++fieldNumber_;
+    while (next_ < data_.size() && (data_[next_] == ' ' || data_[next_] == '\n')) ++next_;
+    if (next_ == data_.size()) throw FatalError("Eingabe nach Dateiende", where());
+}
+
+// One comma or one line end after a field, blanks before it skipped.
+void FieldReader::takeSeparator() {
+    while (next_ < data_.size() && (data_[next_] == ' ' || data_[next_] == '\n')) ++next_;
+    if (next_ == data_.size()) return;
+    if (data_[next_] == ',') {
+        ++next_;
+    } else if (data_[next_] == '\r') {
+        ++next_;
+        if (next_ < data_.size() && data_[next_] == '\n') ++next_;
+    }
+}
+
+std::string FieldReader::readTextField() {
+    startField();
+    std::string text;
+    if (data_[next_] == '"') {
+        const std::size_t close = std::min(data_.find('"', next_ + 1), data_.size());
+        text = data_.substr(next_ + 1, std::min(close - next_ - 1, maxFieldLength));
+        next_ = std::min(close + 1, data_.size());
+    } else {
+        for (; next_ < data_.size() && data_[next_] != ',' && data_[next_] != '\r'; ++next_) {
+            if (data_[next_] != '\n' && text.size() < maxFieldLength) text += data_[next_];
+        }
+        text.erase(text.find_last_not_of(' ') + 1);
+    }
+    takeSeparator();
+    return text;
+}
+
+float FieldReader::readNumberField() {
+    startField();
+    std::string text;
+    for (; next_ < data_.size(); ++next_) {
+        const char c = data_[next_];
+        if (c == ' ' || c == ',' || c == '\r') break;
+        if (c != '\n') text += c;
+    }
+    takeSeparator();
+    const NumberReading reading = readNumberText(text);
+    if (reading.kind == NumberReading::Kind::Overflow)
+        throw FatalError(
+            "\xDC"
+            "berlauf",
+            where());
+    return reading.value;
+}
+
+void FieldReader::close() {
+    data_.clear();
+    next_ = 0;
+    fieldNumber_ = 0;
+}
+
+std::string FieldReader::where() const {
+    return name_ + ", field " + std::to_string(fieldNumber_);
+}

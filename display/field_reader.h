@@ -1,13 +1,31 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
-// Reads a text file by comma- and line-separated fields.
+// Bounds that keep any file, however large or odd, from exhausting memory: the reader takes a
+// file only up to maxFileSize bytes, as though it ended there, and keeps the first
+// maxFieldLength characters of a text field.
+inline constexpr std::size_t maxFileSize = 1 << 20;
+inline constexpr std::size_t maxFieldLength = 255;
+
+// Reads a text file by comma- and line-separated fields. Characters are 8-bit; a line ends
+// with CR LF or with CR alone; the file ends at its physical end or at Ctrl-Z.
 class FieldReader {
 public:
     void open(const std::filesystem::path& path);  // "Datei nicht gefunden" if missing
     std::string readTextField();
-    float readNumberField();
+    float readNumberField();  // "Überlauf" if too large for single precision
     void close();
+
+private:
+    void startField();  // "Eingabe nach Dateiende" if nothing is left
+    void takeSeparator();
+    std::string where() const;
+
+    std::string data_;
+    std::size_t next_ = 0;
+    std::string name_;
+    int fieldNumber_ = 0;
 };

@@ -1,0 +1,31 @@
+#include "display/clock_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ClockTextsOf, RoundsToTheNearestSecondWithinTheDay) {
+    struct Case {
+        LocalTime reading;
+        const char* date;
+        const char* time;
+    };
+    const Case cases[] = {
+        {{1994, 7, 16, 15, 0, 0, 0}, "07-16-1994", "15:00:00"},
+        {{2001, 1, 2, 3, 4, 5, 499}, "01-02-2001", "03:04:05"},
+        {{2001, 1, 2, 3, 4, 5, 500}, "01-02-2001", "03:04:06"},
+        {{1994, 7, 16, 9, 59, 59, 750}, "07-16-1994", "10:00:00"},
+        {{1994, 12, 31, 23, 59, 59, 499}, "12-31-1994", "23:59:59"},
+        {{1994, 12, 31, 23, 59, 59, 500}, "12-31-1994", "24:00:00"},
+        {{2000, 2, 29, 23, 59, 59, 999}, "02-29-2000", "24:00:00"},
+        {{2026, 10, 10, 0, 0, 0, 0}, "10-10-2026", "00:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.time);
+        const ClockTexts texts = clockTextsOf(c.reading);
+        EXPECT_EQ(texts.date, c.date);
+        EXPECT_EQ(texts.time, c.time);
+    }
+}
+
+}  // namespace

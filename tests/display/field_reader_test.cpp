@@ -1,0 +1,173 @@
+#include "display/field_reader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "display/fatal_error.h"
+
+namespace {
+
+// Each test writes its files into a folder of its own: ctest runs the tests side by side.
+class FieldReaderTest : public testing::Test {
+protected:
+    FieldReaderTest() {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::path(testing::TempDir()) /
+               ("fields_" + std::string(test->name()) + "_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    ~FieldReaderTest() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path write(const std::string& content) {
+        const std::filesystem::path path = dir_ / "MOONSCOP.SL9";
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    // The message of the failure that reading one more field of the given kind ends in.
+    template <typename Read>
+    std::string failureOf(Read read) {
+        try {
+            read();
+        } catch (const FatalError& e) {
+            EXPECT_NE(e.where.find("MOONSCOP.SL9"), std::string::npos) << e.where;
+            return e.what();
+        }
+        return "no failure";
+    }
+
+    std::filesystem::path dir_;
+    FieldReader reader_;
+};
+
+const std::string pastTheEnd = "Eingabe nach Dateiende";
+
+TEST_F(FieldReaderTest, ReadsTextFieldsByTheirSyntax) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"comma and CR LF", "abc,def\r\nghi", {"abc", "def", "ghi"}},
+        {"CR alone ends a line", "abc\rdef", {"abc", "def"}},
+        {"lone LF is dropped", "ab\ncd,e\n", {"abcd", "e"}},
+        {"blanks", "   two words   ,x", {"two words", "x"}},
+        {"quoted", "\"a, b\r\nc\"  ,d", {"a, b\r\nc", "d"}},
+        {"quoted before a line end", "\"q\"  \r\nr", {"q", "r"}},
+        {"quoted after a lone LF", "a,\n\"b,c\"", {"a", "b,c"}},
+        {"quote inside a field", "ab\"c,d", {"ab\"c", "d"}},
+        {"text after a closing quote", "\"ab\"cd,e", {"ab", "cd", "e"}},
+        {"quote left open", "\"abc,d\r\ne", {"abc,d\r\ne"}},
+        {"empty line", "a\r\n\r\nb", {"a", "", "b"}},
+        {"comma at a line end", "a,\r\nb", {"a", "", "b"}},
+        {"two commas", "a,,b", {"a", "", "b"}},
+        {"a day after a blank", "G 18,7", {"G 18", "7"}},
+        {"Ctrl-Z ends the file", "a,b\x1A,c\r\nd", {"a", "b"}},
+        {"Latin-1", "\xE4\xF6\xFC\xDF,\xFF\xC4", {"\xE4\xF6\xFC\xDF", "\xFF\xC4"}},
+        {"line end at the end", "a\r\n", {"a"}},
+        {"blanks at the end", "a,   ", {"a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reader_.open(write(c.content));
+        for (const std::string& field : c.fields) EXPECT_EQ(reader_.readTextField(), field);
+        EXPECT_EQ(failureOf([&] { reader_.readTextField(); }), pastTheEnd);
+    }
+}
+
+TEST_F(FieldReaderTest, ReadsNumberFieldsByTheirSyntax) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::vector<float> fields;
+    };
+    const Case cases[] = {
+        {"comma, CR LF and CR", "1,2\r\n3\r4", {1, 2, 3, 4}},
+        {"blanks then a comma", "  -12.5e1   , 7", {-125, 7}},
+        {"blanks only", "5   6\r\n", {5, 6}},
+        {"forms", "+3,.5,1.,2E2,1e-3,0.1,-7.25E+1", {3, 0.5f, 1, 200, 0.001f, 0.1f, -72.5f}},
+        {"no number",
+         "abc,12abc,-,.,1e,e5,inf,nan,0x10,\"5\",7",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}},
+        {"empty fields", ",\r\n\r\n8", {0, 0, 0, 8}},
+        {"lone LF is dropped", "1\n2,3", {12, 3}},
+        {"largest and smallest",
+         "3.4028234e38,-3.4028234e38,1e-50",
+         {3.4028234e38f, -3.4028234e38f, 0}},
+        {"Ctrl-Z ends the file",
+         "9\x1A"
+         "8",
+         {9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reader_.open(write(c.content));
+        for (const float field : c.fields) EXPECT_EQ(reader_.readNumberField(), field);
+        EXPECT_EQ(failureOf([&] { reader_.readNumberField(); }), pastTheEnd);
+    }
+}
+
+TEST_F(FieldReaderTest, ReportsANumberTooLargeForSinglePrecision) {
+    const char* const cases[] = {"1e39", "-3.5e38", "1000000000000000000000000000000000000000",
+                                 "1e99999999999999999999", "0.00001e44"};
+    for (const char* c : cases) {
+        SCOPED_TRACE(c);
+        reader_.open(write(std::string("1,") + c + ",2"));
+        EXPECT_EQ(reader_.readNumberField(), 1);
+        EXPECT_EQ(failureOf([&] { reader_.readNumberField(); }),
+                  "\xDC"
+                  "berlauf");
+    }
+}
+
+TEST_F(FieldReaderTest, RecordsOnOneLineOrOneFieldALineReadAlike) {
+    const std::string layouts[] = {"G 2,18,7,32,45\r\n", "G 2\r\n18\r\n7\r\n32\r\n45\r\n",
+                                   "G 2 ,18 , 7,32\r45 ,"};
+    for (const std::string& layout : layouts) {
+        SCOPED_TRACE(layout);
+        reader_.open(write(layout));
+        EXPECT_EQ(reader_.readTextField(), "G 2");
+        EXPECT_EQ(reader_.readNumberField(), 18);
+        EXPECT_EQ(reader_.readNumberField(), 7);
+        EXPECT_EQ(reader_.readNumberField(), 32);
+        EXPECT_EQ(reader_.readNumberField(), 45);
+    }
+}
+
+TEST_F(FieldReaderTest, ReportsAMissingFile) {
+    EXPECT_EQ(failureOf([&] { reader_.open(dir_ / "MOONSCOP.SL9"); }), "Datei nicht gefunden");
+    std::filesystem::create_directory(dir_ / "MOONSCOP.SL9");
+    EXPECT_EQ(failureOf([&] { reader_.open(dir_ / "MOONSCOP.SL9"); }), "Datei nicht gefunden");
+}
+
+TEST_F(FieldReaderTest, ReadsAnEmptyFileAsPastTheEnd) {
+    reader_.open(write(""));
+    EXPECT_EQ(failureOf([&] { reader_.readNumberField(); }), pastTheEnd);
+}
+
+TEST_F(FieldReaderTest, ReadsAgainFromTheBeginningWhenOpenedAgain) {
+    const std::filesystem::path path = write("a,b");
+    reader_.open(path);
+    EXPECT_EQ(reader_.readTextField(), "a");
+    reader_.open(path);
+    EXPECT_EQ(reader_.readTextField(), "a");
+    reader_.close();
+    EXPECT_EQ(failureOf([&] { reader_.readTextField(); }), pastTheEnd);
+}
+
+TEST_F(FieldReaderTest, BoundsAFieldAndTheFile) {
+    const std::string longField(maxFieldLength + 100, 'x');
+    reader_.open(write("\"" + longField + "\"," + longField + ",ok\r\n" +
+                       std::string(maxFileSize, ' ') + "beyond"));
+    EXPECT_EQ(reader_.readTextField(), longField.substr(0, maxFieldLength));
+    EXPECT_EQ(reader_.readTextField(), longField.substr(0, maxFieldLength));
+    EXPECT_EQ(reader_.readTextField(), "ok");
+    EXPECT_EQ(failureOf([&] { reader_.readTextField(); }), pastTheEnd);
+}
+
+}  // namespace
