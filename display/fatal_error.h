@@ -10,3 +10,6 @@ struct FatalError : std::runtime_error {
         : std::runtime_error(message), where(std::move(where)) {}
     std::string where;
 };
+
+// The message of a call with an argument outside its range.
+inline constexpr const char* illegalFunctionCall = "Unzul\xE4ssiger Funktionsaufruf";

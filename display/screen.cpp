@@ -6,14 +6,12 @@
 
 namespace {
 
-const char* const illegalCall = "Unzul\xE4ssiger Funktionsaufruf";
-
 void requireAttribute(int attribute, const char* where) {
-    if (attribute < 0 || attribute > 15) throw FatalError(illegalCall, where);
+    if (attribute < 0 || attribute > 15) throw FatalError(illegalFunctionCall, where);
 }
 
 void requireColourValue(int colourValue, const char* where) {
-    if (colourValue < 0 || colourValue > 63) throw FatalError(illegalCall, where);
+    if (colourValue < 0 || colourValue > 63) throw FatalError(illegalFunctionCall, where);
 }
 
 }  // namespace
@@ -75,14 +73,26 @@ Block Screen::getBlock(double x1, double y1, double x2, double y2) const {
     return ::getBlock(raster_, x1, y1, x2, y2);
 }
 
-void Screen::putBlock(double x, double y, const Block& block) { ::putBlock(raster_, x, y, block); }
+void Screen::putBlock(double x, double y, const Block& block) {
+    ::putBlock(raster_, x, y, block);
+}
 
-ClockTexts Screen::clockReading() { return clockTextsOf(device_.now()); }
+ClockTexts Screen::clockReading() {
+    return clockTextsOf(device_.now());
+}
 
-void Screen::openInputFile(std::string_view name) { file_.open(dataDir_ / name); }
+void Screen::openInputFile(std::string_view name) {
+    file_.open(dataDir_ / name);
+}
 
-std::string Screen::readTextField() { return file_.readTextField(); }
+std::string Screen::readTextField() {
+    return file_.readTextField();
+}
 
-float Screen::readNumberField() { return file_.readNumberField(); }
+float Screen::readNumberField() {
+    return file_.readNumberField();
+}
 
-void Screen::closeFiles() { file_.close(); }
+void Screen::closeFiles() {
+    file_.close();
+}

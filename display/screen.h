@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "display/block.h"
@@ -14,11 +13,9 @@
 #include "display/draw_circle.h"
 #include "display/draw_line.h"
 #include "display/field_reader.h"
+#include "display/number_format.h"
 #include "display/raster.h"
 #include "display/text_screen.h"
-
-// An item of printUsing: a text for "!" or a number for "##".
-using PrintItem = std::variant<std::string, float>;
 
 // The one face through which the program draws, prints, reads keys and replies, reads the
 // clock and reads the impact file. The same code runs under every device.
