@@ -1,8 +1,9 @@
 #include "control/run_program.h"
 
-int runProgram(ProgramState&, Screen& screen, const PassObserver&) {
-    screen.setGraphicsMode();
-    screen.printText("Moonscope Plotter", true);
+#include "core/start_up.h"
+
+int runProgram(ProgramState& s, Screen& screen, const PassObserver&) {
+    runStartUp(s, screen);
     while (screen.readKey().empty()) {
     }
     return 0;

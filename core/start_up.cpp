@@ -1,7 +1,96 @@
 #include "core/start_up.h"
 
-void runStartUp(ProgramState&, Screen&) {}
+#include "core/initialise_state.h"
 
-std::optional<float> parseUtOffset(std::string_view) {
-    return 5.0f;
+namespace {
+
+const char* const descriptionLines[] = {
+    "         This program will use the time and date from your computer's", "",
+    "       clock to determine and display the approximate locations of",    "",
+    "       Jupiter's largest moons.  A seven day forecast is shown and",    "",
+    "       then the current locations are displayed from two viewpoints.",  "",
+};
+
+void showTitleScreen(const ProgramState& s, Screen& screen) {
+    screen.moveTextCursor(2, 23);
+    screen.printText("M O O N S C O P E    P L O T T E R", true);
+    screen.printTab(30);
+    screen.printText("f o r   J u p i t e r", true);
+    screen.printText("", true);
+    screen.printText("", true);
+    for (const char* line : descriptionLines) screen.printText(line, true);
+    screen.printText("       The satellites displayed are :", false);
+    for (int i = 1; i <= s.moonCount; ++i) {
+        screen.printTab(45);
+        screen.printText(s.moonName[i], true);
+        screen.printText("", true);
+    }
+    for (int i = 1; i <= s.moonCount; ++i) {
+        const double x = double(s.layoutWidth) * double(0.53f);
+        const double y = 187 + 28 * (i - 1);
+        const int colour = int(s.moonColor[i]);
+        screen.drawCircle(x, y, 3, colour);
+        screen.floodFill(x, y, colour, colour);
+    }
+}
+
+// Asked until the answer is a whole number of hours within a day either way.
+void askUtOffset(ProgramState& s, Screen& screen) {
+    screen.printText("                Enter the number of hours to add to local", true);
+    for (;;) {
+        s.utOffsetText =
+            screen.inputLine("              time to get Universal Time (Default -> 5) : ");
+        if (const std::optional<float> hours = parseUtOffset(s.utOffsetText)) {
+            s.utOffsetHours = *hours;
+            return;
+        }
+        screen.refuseReply();
+    }
+}
+
+// The outermost orbit is drawn 140 pixels from Jupiter vertically; Jupiter at 1.1 times its
+// true size on that scale.
+void deriveScale(ProgramState& s) {
+    s.maxOrbitRadiusKm = 0;
+    for (int i = 1; i <= s.moonCount; ++i)
+        if (s.orbitRadiusKm[i] > s.maxOrbitRadiusKm) s.maxOrbitRadiusKm = s.orbitRadiusKm[i];
+    s.kmPerPixel = float(2.5 * s.maxOrbitRadiusKm / s.layoutHeight);
+    s.jupiterRadiusPx = float(double(1.1f) * s.jupiterRadiusKm / s.kmPerPixel);
+    for (int i = 1; i <= s.moonCount; ++i) {
+        s.prevMoonX[i] = 10;
+        s.prevMoonEarthY[i] = 10;
+        s.prevMoonAboveY[i] = 10;
+    }
+}
+
+}  // namespace
+
+void runStartUp(ProgramState& s, Screen& screen) {
+    screen.clearScreen();
+    initialiseState(s);
+    screen.setGraphicsMode();
+    showTitleScreen(s, screen);
+    askUtOffset(s, screen);
+    deriveScale(s);
+}
+
+std::optional<float> parseUtOffset(std::string_view answer) {
+    if (answer.empty()) return 5.0f;
+    const std::size_t first = answer.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    answer = answer.substr(first, answer.find_last_not_of(' ') - first + 1);
+
+    int sign = 1;
+    if (answer.front() == '+' || answer.front() == '-') {
+        if (answer.front() == '-') sign = -1;
+        answer.remove_prefix(1);
+    }
+    if (answer.empty()) return std::nullopt;
+    int hours = 0;
+    for (const char c : answer) {
+        if (c < '0' || c > '9') return std::nullopt;
+        hours = 10 * hours + (c - '0');
+        if (hours > 24) return std::nullopt;
+    }
+    return float(sign * hours);
 }
