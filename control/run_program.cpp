@@ -1,10 +1,46 @@
 #include "control/run_program.h"
 
+#include "control/credits.h"
+#include "control/date_mode.h"
+#include "control/main_loop.h"
 #include "core/start_up.h"
+#include "impact/impact_selection.h"
 
-int runProgram(ProgramState& s, Screen& screen, const PassObserver&) {
-    runStartUp(s, screen);
-    while (screen.readKey().empty()) {
+namespace {
+
+Stage runStage(Stage stage, ProgramState& s, Screen& screen, const PassObserver& observer) {
+    switch (stage) {
+        case Stage::StartUp:
+            runStartUp(s, screen);
+            return Stage::RebuildScreen;
+        case Stage::RebuildScreen:
+            return rebuildScreen(s, screen);
+        case Stage::PrepareMoment:
+            return prepareMoment(s, screen);
+        case Stage::Pass:
+            return runPass(s, screen, observer);
+        case Stage::DateEntry:
+            return beginDateEntry(s, screen);
+        case Stage::DateModeKeys:
+            return runDateMode(s, screen);
+        case Stage::ImpactSelection:
+            return beginImpactSelection(s, screen);
+        case Stage::FragmentKeys:
+            return selectFragment(s, screen);
+        case Stage::CreditsAndEnd:
+            return showCreditsAndEnd(s, screen);
+        case Stage::End:
+            break;
     }
+    return Stage::End;
+}
+
+}  // namespace
+
+int runProgram(ProgramState& s, Screen& screen, const PassObserver& observer) {
+    // Each stage names the next and returns: help views, date steps and fragment choices
+    // run one after another, never nested.
+    Stage stage = Stage::StartUp;
+    while (stage != Stage::End) stage = runStage(stage, s, screen, observer);
     return 0;
 }

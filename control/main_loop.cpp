@@ -1,0 +1,112 @@
+#include "control/main_loop.h"
+
+#include "control/help_pages.h"
+#include "control/night_palette.h"
+#include "core/calendar.h"
+#include "core/clock_reading.h"
+#include "core/satellite_model.h"
+#include "core/stepped_time.h"
+#include "display/earth_view.h"
+#include "display/forecast.h"
+#include "display/view_from_above.h"
+#include "impact/impact_selection.h"
+
+namespace {
+
+bool isFixedMoment(const ProgramState& s) {
+    return s.modeLetter == "d" || s.modeLetter == "i";
+}
+
+// During the sweep a stroke of moon i's curve; once live, a clock reading and the
+// blinking current-time line.
+void stepForecastOrLive(ProgramState& s, Screen& screen, int i) {
+    const double elapsed = double(s.dayCount) - s.forecastStartDay;
+    s.scaledElapsed = float(elapsed * 0.11f);
+    // A step exactly seven days on is still a forecast step: 169 of them, 0 to 168 hours.
+    if (s.liveCount > 0 || elapsed > s.forecastDays) {
+        readClockUt(s, screen);
+        s.liveCount = float(s.liveCount + 1.0);
+        // The first live pass still shows the moment it was computed for: no marker yet.
+        if (s.liveCount > 5) drawTimeMarker(s, screen, int(s.utSecond) % 2 == 1 ? 9 : 0);
+    } else {
+        drawForecastStroke(s, screen, i);
+    }
+}
+
+}  // namespace
+
+Stage rebuildScreen(ProgramState& s, Screen& screen) {
+    screen.setGraphicsMode();
+    screen.clearScreen();
+    readClockDate(s, screen);
+    return Stage::PrepareMoment;
+}
+
+Stage prepareMoment(ProgramState& s, Screen& screen) {
+    computeDaysInMonth(s);
+    computeDayNumber(s);
+    computeSunEarthGeometry(s);
+    screen.moveTextCursor(1, 1);
+    if (s.modeLetter == "h") showHelpPages(s, screen);
+    drawViewFromAbove(s, screen);
+    drawEarthViewStrip(s, screen);
+    if (s.modeLetter == "i") drawImpactMark(s, screen);
+    drawEarthViewJupiter(s, screen);
+    drawLegend(s, screen);
+    if (!isFixedMoment(s)) {
+        drawMainMenu(s, screen);
+        drawForecastFrame(s, screen);
+    }
+    s.stepCount = 0;
+    return Stage::Pass;
+}
+
+Stage runPass(ProgramState& s, Screen& screen, const PassObserver& observer) {
+    s.stepCount = float(s.stepCount + 1.0);
+    computeDayCount(s);
+    drawOrbits(s, screen);
+    computeMoonAngles(s);
+    for (int i = 1; i <= s.moonCount; ++i) {
+        placeMoon(s, i);
+        if (observer.onMoonPlaced) observer.onMoonPlaced(s, i);
+        updateEarthViewMark(s, screen, i);
+        updateAboveMark(s, screen, i);
+        if (!isFixedMoment(s)) stepForecastOrLive(s, screen, i);
+        s.prevMoonX[i] = s.moonX;
+        s.prevMoonEarthY[i] = s.moonEarthY;
+        s.prevMoonAboveY[i] = s.moonAboveY;
+        screen.moveTextCursor(5, 1);
+    }
+    redrawNearSideMarks(s, screen);
+    endForecastPass(s);
+    if (s.liveCount < 1 && !isFixedMoment(s)) advanceForecastHour(s);
+    drawStatusLines(s, screen);
+
+    if (isFixedMoment(s)) {
+        if (observer.onPassEnd) observer.onPassEnd(s);
+        return s.modeLetter == "d" ? Stage::DateModeKeys : Stage::FragmentKeys;
+    }
+    s.modeLetter = screen.readKey();
+    if (observer.onPassEnd) observer.onPassEnd(s);
+    return dispatchMainKey(s, screen);
+}
+
+Stage dispatchMainKey(ProgramState& s, Screen& screen) {
+    const std::string& key = s.modeLetter;
+    if (key == "S" || key == "s") {
+        s.liveCount = float(s.liveCount + 1.0);
+        return Stage::Pass;
+    }
+    if (key == "H" || key == "h") {
+        s.liveCount = 0;
+        s.modeLetter = 'h';
+        return Stage::RebuildScreen;
+    }
+    if (key == "N" || key == "n") {
+        toggleNightPalette(s, screen);
+        return Stage::Pass;
+    }
+    if (key == "D" || key == "d" || key == "I" || key == "i") return Stage::DateEntry;
+    if (key == "X" || key == "x") return Stage::CreditsAndEnd;
+    return Stage::Pass;
+}
