@@ -4,6 +4,7 @@
 #include "control/night_palette.h"
 #include "core/calendar.h"
 #include "core/clock_reading.h"
+#include "core/mode.h"
 #include "core/satellite_model.h"
 #include "core/stepped_time.h"
 #include "display/earth_view.h"
@@ -12,10 +13,6 @@
 #include "impact/impact_selection.h"
 
 namespace {
-
-bool isFixedMoment(const ProgramState& s) {
-    return s.modeLetter == "d" || s.modeLetter == "i";
-}
 
 // During the sweep a stroke of moon i's curve; once live, a clock reading and the
 // blinking current-time line.
@@ -53,7 +50,7 @@ Stage prepareMoment(ProgramState& s, Screen& screen) {
     if (s.modeLetter == "i") drawImpactMark(s, screen);
     drawEarthViewJupiter(s, screen);
     drawLegend(s, screen);
-    if (!isFixedMoment(s)) {
+    if (!inDateOrImpactMode(s)) {
         drawMainMenu(s, screen);
         drawForecastFrame(s, screen);
     }
@@ -71,7 +68,7 @@ Stage runPass(ProgramState& s, Screen& screen, const PassObserver& observer) {
         if (observer.onMoonPlaced) observer.onMoonPlaced(s, i);
         updateEarthViewMark(s, screen, i);
         updateAboveMark(s, screen, i);
-        if (!isFixedMoment(s)) stepForecastOrLive(s, screen, i);
+        if (!inDateOrImpactMode(s)) stepForecastOrLive(s, screen, i);
         s.prevMoonX[i] = s.moonX;
         s.prevMoonEarthY[i] = s.moonEarthY;
         s.prevMoonAboveY[i] = s.moonAboveY;
@@ -79,10 +76,10 @@ Stage runPass(ProgramState& s, Screen& screen, const PassObserver& observer) {
     }
     redrawNearSideMarks(s, screen);
     endForecastPass(s);
-    if (s.liveCount < 1 && !isFixedMoment(s)) advanceForecastHour(s);
+    if (s.liveCount < 1 && !inDateOrImpactMode(s)) advanceForecastHour(s);
     drawStatusLines(s, screen);
 
-    if (isFixedMoment(s)) {
+    if (inDateOrImpactMode(s)) {
         if (observer.onPassEnd) observer.onPassEnd(s);
         return s.modeLetter == "d" ? Stage::DateModeKeys : Stage::FragmentKeys;
     }
