@@ -1,5 +1,16 @@
 #include "display/png_io.h"
 
+#include <png.h>
+
+#include <stdexcept>
+
+namespace {
+
+// Pictures larger than this are refused on reading rather than allocated.
+constexpr long long largestPixelCount = 1LL << 26;
+
+}  // namespace
+
 Image imageOf(const Raster& raster) {
     Image image{screenWidth, screenHeight, {}};
     image.pixels.reserve(raster.pixels.size());
@@ -8,7 +19,37 @@ Image imageOf(const Raster& raster) {
     return image;
 }
 
-void writePng(const Image&, const std::filesystem::path&) {}
-std::optional<Image> readPng(const std::filesystem::path&) {
-    return std::nullopt;
+void writePng(const Image& image, const std::filesystem::path& path) {
+    static_assert(sizeof(Rgb) == 3, "Rgb rows are written as packed bytes");
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != std::size_t(image.width) * std::size_t(image.height))
+        throw std::invalid_argument("writePng: the pixels do not fill the picture");
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(image.width);
+    png.height = png_uint_32(image.height);
+    png.format = PNG_FORMAT_RGB;
+    if (!png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr))
+        throw std::runtime_error("cannot write " + path.string() + ": " + png.message);
+}
+
+std::optional<Image> readPng(const std::filesystem::path& path) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+    if (png.width == 0 || png.height == 0 ||
+        (long long)png.width * (long long)png.height > largestPixelCount) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGB;
+    Image image{int(png.width), int(png.height), {}};
+    image.pixels.resize(std::size_t(png.width) * png.height);
+    // Transparent pixels are composed over black, as the screen would show them.
+    const png_color black{0, 0, 0};
+    if (!png_image_finish_read(&png, &black, image.pixels.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return image;
 }
