@@ -1,7 +1,16 @@
 #include "display/headless_device.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+
+namespace {
+
+// About three thousand years of stepping: far beyond any run, and well inside what the
+// calendar arithmetic below can hold, however long a script steps the clock.
+constexpr double longestElapsedMs = 1e14;
+
+}  // namespace
 
 HeadlessDevice::HeadlessDevice(std::deque<Key> keys, LocalTime clockStart, double clockStepSeconds,
                                long idlePollsAfterLastKey)
@@ -27,7 +36,8 @@ LocalTime HeadlessDevice::now() {
     const double startMs =
         ((clockStart_.hour * 60.0 + clockStart_.minute) * 60.0 + clockStart_.second) * 1000.0 +
         clockStart_.millisecond;
-    const double elapsedMs = std::llround(readings_++ * clockStepSeconds_ * 1000.0);
+    const double elapsedMs = std::round(
+        std::clamp(readings_++ * clockStepSeconds_ * 1000.0, -longestElapsedMs, longestElapsedMs));
     const sys_time<milliseconds> at =
         startDay + milliseconds(static_cast<long long>(startMs + elapsedMs));
     const sys_days day = floor<days>(at);
