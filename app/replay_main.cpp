@@ -1,1 +1,93 @@
-int main() { return 0; }
+// moonscope-replay: the program on the headless device, driven by a key script and a set
+// clock, leaving a picture, the screen's text and a trace of the main loop behind.
+#include <fstream>
+#include <iostream>
+
+#include "app/replay_keys.h"
+#include "app/replay_options.h"
+#include "app/replay_trace.h"
+#include "control/run_program.h"
+#include "core/program_state.h"
+#include "display/headless_device.h"
+#include "display/latin1.h"
+#include "display/local_clock.h"
+#include "display/png_io.h"
+#include "display/screen.h"
+
+namespace {
+
+const char* const programName = "moonscope-replay: ";
+
+// Opened before the run, so that a wrong path is a bad command line and not a lost run.
+std::ofstream openOutput(const std::optional<std::filesystem::path>& path) {
+    std::ofstream out;
+    if (!path) return out;
+    out.open(*path, std::ios::binary | std::ios::trunc);
+    if (!out) throw std::invalid_argument("cannot write " + path->string());
+    return out;
+}
+
+bool writeScreenText(std::ofstream& out, const Screen& screen) {
+    for (int row = 1; row <= textRows; ++row)
+        out << utf8FromLatin1(screen.text().rowText(row)) << '\n';
+    out.close();
+    return bool(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ReplayOptions options;
+    std::deque<Key> keys;
+    std::ofstream pngOut, screenTextOut, traceOut;
+    try {
+        options = parseReplayOptions({argv + 1, argv + argc});
+        if (options.showHelp) {
+            std::cout << replayUsage;
+            return 0;
+        }
+        keys = parseKeyScript(options.keyScriptFile ? readKeyScriptFile(*options.keyScriptFile)
+                                                    : options.keyScript);
+        if (!std::filesystem::is_directory(options.dataDir))
+            throw std::invalid_argument("no folder " + options.dataDir.string());
+        pngOut = openOutput(options.pngFile);
+        screenTextOut = openOutput(options.screenTextFile);
+        traceOut = openOutput(options.traceFile);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << programName << e.what() << '\n';
+        return 2;
+    }
+    pngOut.close();
+
+    HeadlessDevice device(std::move(keys), options.clock.value_or(readLocalClock()),
+                          options.clockStepSeconds, options.idlePolls);
+    ProgramState s;
+    Screen screen(device, options.dataDir);
+    int status = 0;
+    try {
+        status = runProgram(s, screen, options.traceFile ? traceTo(traceOut) : PassObserver{});
+    } catch (const EndOfRun&) {
+        // The script's keys and idle polls are used up: the run stops where it is.
+    }
+    status = status == 0 ? 0 : 1;
+
+    bool written = true;
+    if (options.traceFile) {
+        traceOut.close();
+        written = written && bool(traceOut);
+    }
+    if (options.screenTextFile) written = writeScreenText(screenTextOut, screen) && written;
+    if (options.pngFile) {
+        try {
+            writePng(imageOf(screen.raster()), *options.pngFile);
+        } catch (const std::exception& e) {
+            std::cerr << programName << e.what() << '\n';
+            written = false;
+        }
+    }
+    if (!written) {
+        std::cerr << programName << "an output file could not be written in full\n";
+        return 1;
+    }
+    return status;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/device.h"
+
+// The command line of moonscope-replay.
+struct ReplayOptions {
+    std::optional<LocalTime> clock;  // absent: the machine's clock
+    double clockStepSeconds = 0;
+    std::string keyScript;
+    std::optional<std::filesystem::path> keyScriptFile;
+    long idlePolls = 2000;
+    std::optional<std::filesystem::path> pngFile;
+    std::optional<std::filesystem::path> screenTextFile;
+    std::optional<std::filesystem::path> traceFile;
+    std::filesystem::path dataDir = ".";
+    bool showHelp = false;
+};
+
+// The arguments after the program's name. Throws std::invalid_argument with a one-line
+// message for anything that is not a valid command line.
+ReplayOptions parseReplayOptions(const std::vector<std::string>& arguments);
+
+// "MM-DD-YYYY hh:mm:ss", a real date and time of day; nullopt otherwise.
+std::optional<LocalTime> parseClockSetting(const std::string& text);
+
+extern const char* const replayUsage;
