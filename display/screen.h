@@ -38,8 +38,6 @@ public:
     void printUsing(std::string_view format, const std::vector<PrintItem>& items, bool lineEnd);
     std::string inputLine(std::string_view prompt);
     float inputNumber(std::string_view prompt);
-    // The refusal of a typed reply, as inputLine and inputNumber show it before asking again.
-    void refuseReply();
 
     // Keys: never waits; "" when no key waits. The break key ends the program.
     std::string readKey();
@@ -68,6 +66,11 @@ public:
     void show() { device_.show(raster_); }
 
 private:
+    // Reads keys with echo and editing up to Enter, then ends the line.
+    std::string readReply();
+    // What inputLine and inputNumber show of a refused reply before asking again.
+    void refuseReply(bool overflow);
+
     Device& device_;
     std::filesystem::path dataDir_;
     Raster raster_;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "display/fatal_error.h"
+#include "display/screen.h"
+
+// Shows the failure where the cursor is and on standard error, then waits for any key.
+void showFatalReport(Screen& screen, const FatalError& failure);
