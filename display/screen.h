@@ -38,6 +38,9 @@ public:
     void printUsing(std::string_view format, const std::vector<PrintItem>& items, bool lineEnd);
     std::string inputLine(std::string_view prompt);
     float inputNumber(std::string_view prompt);
+    // What inputLine and inputNumber show of a refused reply before asking again: after an
+    // overflow "Überlauf" first, on its own row.
+    void refuseReply(bool overflow = false);
 
     // Keys: never waits; "" when no key waits. The break key ends the program.
     std::string readKey();
@@ -68,8 +71,6 @@ public:
 private:
     // Reads keys with echo and editing up to Enter, then ends the line.
     std::string readReply();
-    // What inputLine and inputNumber show of a refused reply before asking again.
-    void refuseReply(bool overflow);
 
     Device& device_;
     std::filesystem::path dataDir_;
