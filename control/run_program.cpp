@@ -4,6 +4,7 @@
 #include "control/date_mode.h"
 #include "control/main_loop.h"
 #include "core/start_up.h"
+#include "display/fatal_report.h"
 #include "impact/impact_selection.h"
 
 namespace {
@@ -40,7 +41,12 @@ Stage runStage(Stage stage, ProgramState& s, Screen& screen, const PassObserver&
 int runProgram(ProgramState& s, Screen& screen, const PassObserver& observer) {
     // Each stage names the next and returns: help views, date steps and fragment choices
     // run one after another, never nested.
-    Stage stage = Stage::StartUp;
-    while (stage != Stage::End) stage = runStage(stage, s, screen, observer);
-    return 0;
+    try {
+        Stage stage = Stage::StartUp;
+        while (stage != Stage::End) stage = runStage(stage, s, screen, observer);
+        return 0;
+    } catch (const FatalError& failure) {
+        showFatalReport(screen, failure);
+        return 1;
+    }
 }

@@ -1,0 +1,120 @@
+#pragma once
+
+// A scripted run of the whole program in-process: typed keys, a set clock, and a record
+// of what every pass showed.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "control/run_program.h"
+#include "core/program_state.h"
+#include "display/headless_device.h"
+#include "display/screen.h"
+
+struct Moment {
+    float month, day, year, hour, minute, second;
+    bool operator==(const Moment&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Moment& m) {
+    return out << m.month << '-' << m.day << '-' << m.year << ' ' << m.hour << ':' << m.minute
+               << ':' << m.second;
+}
+
+// What one pass showed and read.
+struct PassRecord {
+    Moment shown;         // the UT fields as moon 1 was placed
+    MoonNumbers moonX{};  // each moon's x as it was placed
+    float stepCount = 0;  // at the end of the pass, as all below
+    float liveCount = 0;
+    std::string modeLetter;  // the key read, or "d" / "i" for a pass at a fixed moment
+    std::array<std::uint8_t, 16> palette{};
+};
+
+// Keys as typed: each character one key, and polls that find none.
+struct Script {
+    std::deque<Key> keys;
+    Script& type(std::string_view text) {
+        for (const char c : text) keys.push_back({std::string(1, c)});
+        return *this;
+    }
+    // One key whose text has more than one character, such as a cursor key.
+    Script& key(std::string text) {
+        keys.push_back({std::move(text)});
+        return *this;
+    }
+    Script& breakKey() {
+        keys.push_back({"", true});
+        return *this;
+    }
+    Script& wait(int polls) {
+        keys.insert(keys.end(), polls, Key{});
+        return *this;
+    }
+};
+
+// The device of a session: the headless one, with a look at every picture shown.
+class WatchedDevice : public HeadlessDevice {
+public:
+    using HeadlessDevice::HeadlessDevice;
+    std::function<void(const Raster&)> onShow;
+    void show(const Raster& raster) override {
+        if (onShow) onShow(raster);
+    }
+};
+
+inline constexpr LocalTime july16At15h{1994, 7, 16, 15, 0, 1};
+
+class Session {
+public:
+    explicit Session(const Script& script, LocalTime clock = july16At15h, long idlePolls = 20)
+        : device(script.keys, clock, 0, idlePolls), screen(device, MOONSCOPE_SOURCE_DIR "/data") {}
+
+    // The exit status, or nothing when the script ran out first.
+    std::optional<int> run() {
+        PassObserver observer;
+        observer.onMoonPlaced = [this](const ProgramState& s, int moon) {
+            if (moon == 1) shown = {s.utMonth, s.utDay, s.utYear, s.utHour, s.utMinute, s.utSecond};
+            moonX[moon] = s.moonX;
+            if (onMoonPlaced) onMoonPlaced(s, moon);
+        };
+        observer.onPassEnd = [this](const ProgramState& s) {
+            passes.push_back(
+                {shown, moonX, s.stepCount, s.liveCount, s.modeLetter, screen.raster().palette});
+            if (onPassEnd) onPassEnd(s);
+        };
+        try {
+            return runProgram(state, screen, observer);
+        } catch (const EndOfRun&) {
+            return std::nullopt;
+        }
+    }
+
+    // The 25 rows of the text screen as last printed.
+    std::vector<std::string> rows() const {
+        std::vector<std::string> all;
+        for (int row = 1; row <= 25; ++row) all.push_back(screen.text().rowText(row));
+        return all;
+    }
+    // The text at a row and column, as long as the expected text.
+    std::string textAt(int row, int column, std::size_t length) const {
+        return screen.text().rowText(row).substr(column - 1, length);
+    }
+
+    WatchedDevice device;
+    Screen screen;
+    ProgramState state;
+    std::vector<PassRecord> passes;
+    std::function<void(const ProgramState&, int)> onMoonPlaced;
+    std::function<void(const ProgramState&)> onPassEnd;
+
+private:
+    Moment shown{};
+    MoonNumbers moonX{};
+};
