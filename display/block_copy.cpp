@@ -1,4 +1,40 @@
 #include "display/block_copy.h"
 
-Block getBlock(const Raster&, double, double, double, double) { return {}; }
-void putBlock(Raster&, double, double, const Block&) {}
+#include <algorithm>
+
+#include "display/pixel_coordinate.h"
+
+// Only the part of the rectangle on the screen is saved, so a block never outgrows the screen.
+Block getBlock(const Raster& raster, double x1, double y1, double x2, double y2) {
+    if (!allFinite(x1, y1, x2, y2)) return {};
+    const PixelSpan columns =
+        spanOnAxis(nearestPixel(std::min(x1, x2)), nearestPixel(std::max(x1, x2)), screenWidth);
+    const PixelSpan rows =
+        spanOnAxis(nearestPixel(std::min(y1, y2)), nearestPixel(std::max(y1, y2)), screenHeight);
+    if (columns.empty() || rows.empty()) return {};
+    Block block{columns.last - columns.first + 1, rows.last - rows.first + 1, {}};
+    block.pixels.reserve(std::size_t(block.width) * std::size_t(block.height));
+    for (int y = rows.first; y <= rows.last; ++y) {
+        const auto row = raster.pixels.begin() + y * screenWidth;
+        block.pixels.insert(block.pixels.end(), row + columns.first, row + columns.last + 1);
+    }
+    return block;
+}
+
+void putBlock(Raster& raster, double x, double y, const Block& block) {
+    if (!allFinite(x, y)) return;
+    x = nearestPixel(x);
+    y = nearestPixel(y);
+    const PixelSpan columns = spanOnAxis(x, x + block.width - 1, screenWidth);
+    const PixelSpan rows = spanOnAxis(y, y + block.height - 1, screenHeight);
+    if (columns.empty() || rows.empty()) return;
+    // Both spans lie within the block, so these offsets into it are small whole numbers.
+    const int skipColumns = static_cast<int>(columns.first - x);
+    const int skipRows = static_cast<int>(rows.first - y);
+    for (int row = rows.first; row <= rows.last; ++row) {
+        const auto from =
+            block.pixels.begin() + (row - rows.first + skipRows) * block.width + skipColumns;
+        std::copy(from, from + (columns.last - columns.first + 1),
+                  raster.pixels.begin() + row * screenWidth + columns.first);
+    }
+}

@@ -23,7 +23,7 @@ void floodFill(Raster& raster, double x, double y, int fillAttribute, int border
 
     // Pixels already painted are remembered apart: the fill goes on over pixels that had the
     // fill attribute before, and may itself be the border attribute.
-    std::vector<bool> painted(raster.pixels.size());
+    std::vector<std::uint8_t> painted(raster.pixels.size());
     auto open = [&](int px, int py) {
         const int at = py * screenWidth + px;
         return !painted[at] && raster.pixels[at] != borderAttribute;
@@ -37,13 +37,16 @@ void floodFill(Raster& raster, double x, double y, int fillAttribute, int border
         while (left > 0 && open(left - 1, seed.y)) --left;
         while (right < screenWidth - 1 && open(right + 1, seed.y)) ++right;
         for (int px = left; px <= right; ++px) {
-            painted[seed.y * screenWidth + px] = true;
+            painted[seed.y * screenWidth + px] = 1;
             raster.set(px, seed.y, fillAttribute);
         }
         for (const int py : {seed.y - 1, seed.y + 1}) {
             if (py < 0 || py >= screenHeight) continue;
+            bool inRun = false;
             for (int px = left; px <= right; ++px) {
-                if (open(px, py) && (px == left || !open(px - 1, py))) seeds.push_back({px, py});
+                const bool fillable = open(px, py);
+                if (fillable && !inRun) seeds.push_back({px, py});
+                inRun = fillable;
             }
         }
     }
