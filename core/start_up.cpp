@@ -4,11 +4,12 @@
 
 namespace {
 
+// Each is followed by an empty line.
 const char* const descriptionLines[] = {
-    "         This program will use the time and date from your computer's", "",
-    "       clock to determine and display the approximate locations of",    "",
-    "       Jupiter's largest moons.  A seven day forecast is shown and",    "",
-    "       then the current locations are displayed from two viewpoints.",  "",
+    "         This program will use the time and date from your computer's",
+    "       clock to determine and display the approximate locations of",
+    "       Jupiter's largest moons.  A seven day forecast is shown and",
+    "       then the current locations are displayed from two viewpoints.",
 };
 
 void showTitleScreen(const ProgramState& s, Screen& screen) {
@@ -18,7 +19,10 @@ void showTitleScreen(const ProgramState& s, Screen& screen) {
     screen.printText("f o r   J u p i t e r", true);
     screen.printText("", true);
     screen.printText("", true);
-    for (const char* line : descriptionLines) screen.printText(line, true);
+    for (const char* line : descriptionLines) {
+        screen.printText(line, true);
+        screen.printText("", true);
+    }
     screen.printText("       The satellites displayed are :", false);
     for (int i = 1; i <= s.moonCount; ++i) {
         screen.printTab(45);
