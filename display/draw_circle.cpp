@@ -43,8 +43,8 @@ void forEachEllipsePixel(double cx, double cy, double h, double v, Visit visit) 
     }
 }
 
-// The angle of the ellipse's parameter at a pixel: the a for which it lies nearest to
-// (h cos a, v sin a) from the centre, up being positive.
+// The ellipse's parameter a at a pixel, the angle it has once the ellipse is scaled to a
+// circle: the point (h cos a, v sin a) lies in its direction from the centre, up positive.
 double parameterAngle(double dx, double dyUp, double h, double v) {
     if (h == 0 || v == 0) return std::atan2(dyUp, dx);
     return std::atan2(dyUp / v, dx / h);

@@ -1,5 +1,6 @@
 #include "display/draw_line.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
