@@ -1,5 +1,115 @@
 #include "impact/impact_selection.h"
 
-Stage beginImpactSelection(ProgramState&, Screen&) { return Stage::RebuildScreen; }
-Stage selectFragment(ProgramState&, Screen&) { return Stage::RebuildScreen; }
-void drawImpactMark(ProgramState&, Screen&) {}
+#include <cmath>
+
+#include "display/fatal_error.h"
+#include "impact/impact_file.h"
+
+namespace {
+
+void showFragmentScreen(Screen& screen) {
+    struct Heading {
+        int row, column;
+        const char* text;
+    };
+    const Heading headings[] = {
+        {5, 57, "Fragment Impact Times"},    {6, 57, "     July 1994"},
+        {8, 55, "Select a Fragment Letter"}, {9, 56, " or type 'X' to Exit"},
+        {11, 57, "dy hr mn      dy hr mn"},  {12, 54, "-----------    ----------"},
+    };
+    for (const Heading& heading : headings) {
+        screen.moveTextCursor(heading.row, heading.column);
+        screen.printText(heading.text, true);
+    }
+}
+
+// Ten rows on the left whatever the count, the records from 11 on beside them.
+void showFragmentTable(const ProgramState& s, Screen& screen) {
+    const auto row = [&](int k) {
+        return std::vector<PrintItem>{s.fragmentLetter[k], s.impactDay[k], s.impactHour[k],
+                                      s.impactMinute[k]};
+    };
+    for (int k = 1; k <= 10; ++k) {
+        screen.moveTextCursor(12 + k, 54);
+        screen.printUsing("!  ## ## ## ", row(k), true);
+    }
+    for (int k = 11; k <= fragmentsInTable(s); ++k) {
+        screen.moveTextCursor(k + 2, 69);
+        screen.printUsing("! ## ## ## ", row(k), true);
+    }
+}
+
+// A key selects a record by the first character of its designation, or by the character 32
+// codes above it, so that an upper-case letter is also selected by its lower-case key.
+bool selects(const std::string& key, const std::string& designation, int k) {
+    // A record without a designation is a bad file, which the program does not recover from.
+    if (designation.empty()) {
+        throw FatalError(illegalFunctionCall, "selectFragment, record " + std::to_string(k));
+    }
+    const auto first = static_cast<unsigned char>(designation[0]);
+    if (key == std::string(1, char(first))) return true;
+    // Latin-1 has no character 32 codes above 224 or more; such a letter has only its own key.
+    return first + 32 < 256 && key == std::string(1, char(first + 32));
+}
+
+}  // namespace
+
+Stage beginImpactSelection(ProgramState& s, Screen& screen) {
+    screen.clearScreen();
+    screen.drawLine(415, 50, 639, 340, 15, solidLine, LineForm::BoxOutline);
+    loadImpactFile(s, screen);
+    showFragmentScreen(screen);
+    return Stage::FragmentKeys;
+}
+
+Stage selectFragment(ProgramState& s, Screen& screen) {
+    showFragmentTable(s, screen);
+    do {
+        s.fragmentKey = screen.readKey();
+    } while (s.fragmentKey.empty());
+    if (s.fragmentKey == "X" || s.fragmentKey == "x") {
+        s.modeLetter.clear();
+        s.liveCount = 0;
+        return Stage::RebuildScreen;
+    }
+
+    s.utYear = 1994;
+    s.utMonth = 7;
+    s.utSecond = 0;
+    // Every record is examined: of two with the same letter the later one wins.
+    for (int k = 1; k <= fragmentsInTable(s); ++k) {
+        if (!selects(s.fragmentKey, s.fragmentLetter[k], k)) continue;
+        s.utDay = s.impactDay[k];
+        s.utHour = s.impactHour[k];
+        s.utMinute = s.impactMinute[k];
+        s.impactSiteAngle = float(-double(s.degToRad) * s.impactAngleDeg[k]);
+        s.impactLetter = s.fragmentLetter[k];
+    }
+    s.liveCount = 0;
+    s.modeLetter = 'i';
+    return Stage::PrepareMoment;
+}
+
+void drawImpactMark(ProgramState& s, Screen& screen) {
+    const double theta = double(s.impactSiteAngle) + s.sunEarthAngle;
+    const double r = s.jupiterRadiusPx;
+    // The ends are stored before they are drawn, so that the next erase hits the same pixels.
+    const float x1 = float(s.jupiterX - (0.7f * r * 1.4f) * std::sin(theta));
+    const float y1 = float(s.aboveCenterY - (0.7f * r) * std::cos(theta));
+    const float x2 = float(s.jupiterX - 98 * std::sin(theta));
+    const float y2 = float(s.aboveCenterY - 70 * std::cos(theta));
+
+    screen.drawLine(s.impactMarkX1, s.impactMarkY1, s.impactMarkX2, s.impactMarkY2, 0);
+    screen.drawLine(370, 86, s.impactMarkX2, s.impactMarkY2, 0);
+    screen.drawLine(x1, y1, x2, y2, 9);
+    screen.drawLine(370, 86, x2, y2, 9);
+    s.impactMarkX1 = x1;
+    s.impactMarkX2 = x2;
+    s.impactMarkY1 = y1;
+    s.impactMarkY2 = y2;
+
+    screen.moveTextCursor(5, 42);
+    screen.printText("   S-L 9 ", true);
+    screen.moveTextCursor(6, 42);
+    screen.printUsing(" Impact !", {s.impactLetter}, true);
+}

@@ -7,7 +7,8 @@
 // Entry into the impact mode: clears the screen, frames the table, reads the impact file
 // and prints the headings.
 Stage beginImpactSelection(ProgramState& s, Screen& screen);
-// The fragment table and the wait for a fragment letter or X.
+// The fragment table and the wait for a fragment letter or X: a letter sets the moment to
+// that fragment's impact time in July 1994, X leaves the impact mode.
 Stage selectFragment(ProgramState& s, Screen& screen);
 // The impact site on Jupiter in the view from above, with its label.
 void drawImpactMark(ProgramState& s, Screen& screen);

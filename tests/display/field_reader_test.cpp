@@ -1,46 +1,31 @@
 #include "display/field_reader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "display/fatal_error.h"
+#include "tests/support/fatal_error_of.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
-// Each test writes its files into a folder of its own: ctest runs the tests side by side.
 class FieldReaderTest : public testing::Test {
 protected:
-    FieldReaderTest() {
-        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::path(testing::TempDir()) /
-               ("fields_" + std::string(test->name()) + "_" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    ~FieldReaderTest() override { std::filesystem::remove_all(dir_); }
-
     std::filesystem::path write(const std::string& content) {
-        const std::filesystem::path path = dir_ / "MOONSCOP.SL9";
-        std::ofstream(path, std::ios::binary) << content;
-        return path;
+        return folder_.write("MOONSCOP.SL9", content);
     }
 
-    // The message of the failure that reading one more field of the given kind ends in.
-    template <typename Read>
-    std::string failureOf(Read read) {
-        try {
-            read();
-        } catch (const FatalError& e) {
-            EXPECT_NE(e.where.find("MOONSCOP.SL9"), std::string::npos) << e.where;
-            return e.what();
-        }
-        return "no failure";
+    // The message of the fatal report that the call ends in; the report names the file.
+    template <typename Call>
+    std::string failureOf(Call call) {
+        const std::optional<FatalError> error = fatalErrorOf(call);
+        if (!error) return "no failure";
+        EXPECT_NE(error->where.find("MOONSCOP.SL9"), std::string::npos) << error->where;
+        return error->what();
     }
 
-    std::filesystem::path dir_;
+    TempFolder folder_;
     FieldReader reader_;
 };
 
@@ -140,9 +125,11 @@ TEST_F(FieldReaderTest, RecordsOnOneLineOrOneFieldALineReadAlike) {
 }
 
 TEST_F(FieldReaderTest, ReportsAMissingFile) {
-    EXPECT_EQ(failureOf([&] { reader_.open(dir_ / "MOONSCOP.SL9"); }), "Datei nicht gefunden");
-    std::filesystem::create_directory(dir_ / "MOONSCOP.SL9");
-    EXPECT_EQ(failureOf([&] { reader_.open(dir_ / "MOONSCOP.SL9"); }), "Datei nicht gefunden");
+    EXPECT_EQ(failureOf([&] { reader_.open(folder_.path() / "MOONSCOP.SL9"); }),
+              "Datei nicht gefunden");
+    std::filesystem::create_directory(folder_.path() / "MOONSCOP.SL9");
+    EXPECT_EQ(failureOf([&] { reader_.open(folder_.path() / "MOONSCOP.SL9"); }),
+              "Datei nicht gefunden");
 }
 
 TEST_F(FieldReaderTest, ReadsAnEmptyFileAsPastTheEnd) {

@@ -1,0 +1,34 @@
+#include "impact/impact_file.h"
+
+#include "display/fatal_error.h"
+
+void loadImpactFile(ProgramState& s, Screen& screen) {
+    screen.openInputFile(impactFileName);
+    for (int field = 1; field <= 4; ++field) s.impactHeaderText = screen.readTextField();
+    s.fragmentCount = screen.readNumberField();
+    for (int field = 1; field <= 4; ++field) s.impactHeaderText = screen.readTextField();
+
+    const float bound = s.fragmentCount;
+    for (int k = 1; k <= bound; ++k) {
+        std::string designation = screen.readTextField();
+        // The tables end at record 22: a longer file fails when record 23 is stored.
+        if (k >= fragmentTableSize) {
+            throw FatalError(
+                "Index au\xDF"
+                "erhalb des Bereichs",
+                "loadImpactFile, record " + std::to_string(k));
+        }
+        s.fragmentLetter[k] = std::move(designation);
+        s.impactDay[k] = screen.readNumberField();
+        s.impactHour[k] = screen.readNumberField();
+        s.impactMinute[k] = screen.readNumberField();
+        s.impactAngleDeg[k] = screen.readNumberField();
+    }
+    screen.closeFiles();
+}
+
+int fragmentsInTable(const ProgramState& s) {
+    constexpr int last = fragmentTableSize - 1;
+    if (s.fragmentCount >= last) return last;
+    return s.fragmentCount >= 1 ? int(s.fragmentCount) : 0;
+}

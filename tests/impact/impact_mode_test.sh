@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The impact mode through the whole program, headless: I opens the fragment table over the
+# delivered impact file, a letter shows that fragment's impact moment with the mark and its
+# label, X goes back to the main display, and a missing file ends the program with the report.
+# Usage: impact_mode_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
+set -euo pipefail
+replay=$(realpath "$2") source=$(realpath "$3")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() { echo "impact_mode_test: $1" >&2; cat "$work/screen.txt" >&2; exit 1; }
+run() {  # DIR KEYS: the screen text after the keys; the exit status is returned
+    "$replay" --clock "07-16-1994 15:00:00" --dir "$1" --keys "$2" --idle-polls 50 \
+        --screen-text "$work/screen.txt"
+}
+shows() { grep -qF -- "$1" "$work/screen.txt"; }
+
+run "$source/data" '\rig' || fail "the run with fragment G failed"
+shows "Fragment Impact Times" || fail "no fragment table"
+shows "G  18  7 33" || fail "fragment G is not listed"
+shows "Impact G" || fail "no label for fragment G"
+shows "DATE : 7 - 18 - 1994" || fail "not on the day of fragment G"
+shows "UT : 7 : 33 : 0" || fail "not at the time of fragment G"
+
+run "$source/data" '\rigx' || fail "the run leaving with X failed"
+shows "Fragment Impact Times" && fail "the fragment table is still shown after X"
+shows "i - comet impact" || fail "no main menu after X"
+
+mkdir "$work/empty"
+status=0
+run "$work/empty" '\ri\r' || status=$?
+[ "$status" = 1 ] || fail "a missing impact file gave exit status $status, not 1"
+shows "Datei nicht gefunden" || fail "no report of the missing file"
+echo "impact_mode_test: passed"
