@@ -69,9 +69,43 @@ TEST(MainLoop, EndsEveryCurveOnTheLowestDayLine) {
         const int x = int(std::nearbyint(420 + 0.45 * lastX[i]));
         EXPECT_TRUE(isMoonColour(afterSweep.at(x, 273))) << "x " << x;
     }
-    for (int y = 274; y < 290; ++y)
-        for (int x = 420; x <= 600; ++x)
-            ASSERT_FALSE(isMoonColour(afterSweep.at(x, y))) << x << ", " << y;
+    // Each stroke joins the hour before: the curves keep within Callisto's swing.
+    for (int y = 54; y < 290; ++y)
+        for (int x = 410; x <= 610; ++x)
+            if (isMoonColour(afterSweep.at(x, y))) {
+                ASSERT_LE(y, 273) << x;
+                ASSERT_GE(x, 422) << y;
+                ASSERT_LE(x, 598) << y;
+            }
+}
+
+TEST(MainLoop, LeavesOneMarkPerMoonInTheEarthView) {
+    // Each pass erases a moon's mark where the last one drew it.
+    Session session(Script().type("\r"), july16At15h, 175);
+    session.run();
+    for (const int colour : {11, 2, 3}) {  // Io's red is Jupiter's too
+        SCOPED_TRACE("colour " + std::to_string(colour));
+        int lit = 0;
+        for (int y = 1; y < 44; ++y)
+            for (int x = 1; x < 415; ++x) lit += session.screen.raster().at(x, y) == colour;
+        EXPECT_EQ(lit, 4);
+    }
+}
+
+TEST(MainLoop, TheTimeMarkerBlinksWithTheClocksSeconds) {
+    struct Case {
+        int second;
+        int colour;
+    };
+    for (const Case c : {Case{1, 9}, Case{0, 0}, Case{59, 9}, Case{58, 0}}) {
+        SCOPED_TRACE("second " + std::to_string(c.second));
+        LocalTime clock = july16At15h;
+        clock.second = c.second;
+        Session session(Script().type("\r"), clock, 175);
+        session.run();
+        for (int x = 410; x <= 610; ++x)
+            ASSERT_EQ(session.screen.raster().at(x, markerRow), c.colour) << x;
+    }
 }
 
 TEST(MainLoop, DrawsTheTimeMarkerFromTheSecondLivePassOn) {
