@@ -116,6 +116,7 @@ TEST(RedrawNearSideMarks, ShowsMoonsLevelWithOrInFrontOfJupiterAndHidesThoseBeyo
         ExampleScreen e;
         drawEarthViewJupiter(e.s, e.screen);
         const Block disc = e.s.jupiterSprite;
+        ASSERT_EQ(disc.pixels.size(), 13u * 12u);
         stepMoon(e, 3, c.place);  // Ganymede's green stands out on the disc
         redrawNearSideMarks(e.s, e.screen);
         const int x = int(c.place.x), y = int(c.place.earthY + 0.5f);

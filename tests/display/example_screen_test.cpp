@@ -1,0 +1,86 @@
+// The whole screen of the worked moment, compared pixel for pixel with a golden picture.
+//
+// After a deliberate change to what the views draw, write the picture anew with
+//   MOONSCOPE_UPDATE_GOLDEN=1 build/moonscope_tests --gtest_filter='ExampleScreen.*'
+// and look at it before committing it. On a mismatch the test writes
+// test-output/example_moment_diff.png in the build folder: the golden picture dimmed, with
+// every differing pixel in bright magenta.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "display/earth_view.h"
+#include "display/forecast.h"
+#include "display/png_io.h"
+#include "display/view_from_above.h"
+#include "tests/display/example_moment.h"
+
+namespace {
+
+const std::filesystem::path goldenPath =
+    std::filesystem::path(MOONSCOPE_SOURCE_DIR) / "tests/display/golden/example_moment.png";
+const std::filesystem::path diffPath = "test-output/example_moment_diff.png";
+
+// The screen build of the normal mode, then the first pass with the example's positions.
+void drawExampleMoment(ExampleScreen& e) {
+    drawViewFromAbove(e.s, e.screen);
+    drawEarthViewStrip(e.s, e.screen);
+    drawEarthViewJupiter(e.s, e.screen);
+    drawLegend(e.s, e.screen);
+    drawMainMenu(e.s, e.screen);
+    drawForecastFrame(e.s, e.screen);
+    e.s.stepCount = 1;
+    drawOrbits(e.s, e.screen);
+    for (int i = 1; i <= 4; ++i) {
+        placeExampleMoon(e.s, exampleMoons[i]);
+        updateEarthViewMark(e.s, e.screen, i);
+        updateAboveMark(e.s, e.screen, i);
+        drawForecastStroke(e.s, e.screen, i);
+        rememberMoon(e.s, i);
+    }
+    redrawNearSideMarks(e.s, e.screen);
+    endForecastPass(e.s);
+    drawStatusLines(e.s, e.screen);
+}
+
+Image diffPicture(const Image& golden, const Image& actual) {
+    Image diff = golden;
+    for (std::size_t k = 0; k < diff.pixels.size(); ++k) {
+        Rgb& pixel = diff.pixels[k];
+        if (golden.pixels[k] == actual.pixels[k])
+            pixel = {std::uint8_t(pixel.red / 3), std::uint8_t(pixel.green / 3),
+                     std::uint8_t(pixel.blue / 3)};
+        else
+            pixel = {255, 0, 255};
+    }
+    return diff;
+}
+
+}  // namespace
+
+TEST(ExampleScreen, MatchesTheGoldenPictureOfTheMoment) {
+    ExampleScreen e;
+    drawExampleMoment(e);
+    const Image actual = imageOf(e.screen.raster());
+
+    if (std::getenv("MOONSCOPE_UPDATE_GOLDEN")) {
+        std::filesystem::create_directories(goldenPath.parent_path());
+        writePng(actual, goldenPath);
+        GTEST_SKIP() << "wrote " << goldenPath;
+    }
+
+    const std::optional<Image> golden = readPng(goldenPath);
+    ASSERT_TRUE(golden) << "no golden picture at " << goldenPath;
+    ASSERT_EQ(golden->width, actual.width);
+    ASSERT_EQ(golden->height, actual.height);
+    long differing = 0;
+    for (std::size_t k = 0; k < actual.pixels.size(); ++k)
+        differing += golden->pixels[k] != actual.pixels[k];
+    if (differing > 0) {
+        std::filesystem::create_directories(diffPath.parent_path());
+        writePng(diffPicture(*golden, actual), diffPath);
+    }
+    EXPECT_EQ(differing, 0) << "see " << std::filesystem::absolute(diffPath);
+}
