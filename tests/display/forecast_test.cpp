@@ -21,7 +21,8 @@ bool isDayLineRow(int y) {
 TEST(DrawForecastFrame, FillsTheBarInBlueUnderTheDayLines) {
     ExampleScreen e;
     drawForecastFrame(e.s, e.screen);
-    EXPECT_EQ(e.s.forecastBarX, 508.2f);
+    // 420 + 88.2 with the single constants 2.1 and 0.63, both just below their decimals.
+    EXPECT_EQ(e.s.forecastBarX, 508.19998f);
     EXPECT_EQ(e.s.prevForecastY, 273.73333f);
     for (int y = 52; y <= 276; ++y)
         for (int x = 504; x <= 513; ++x) {

@@ -54,7 +54,8 @@ TEST(DrawViewFromAbove, EndsTheLitArcsAtTheSunAngleOnOneTurn) {
         float want;
     };
     const Case cases[] = {
-        {"Sun to the left (example date)", -0.18499590f, 6.0981896f},
+        // The sum is 6.09818958, stored as the single 6.0981894.
+        {"Sun to the left (example date)", -0.18499590f, 6.0981894f},
         {"Sun straight down", 0, 6.2831855f},
         {"Sun to the right", 0.15f, 0.15f},
     };
