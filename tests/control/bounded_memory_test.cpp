@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/control/session.h"
 
 namespace {
@@ -50,7 +52,8 @@ TEST(BoundedMemory, TwentyThousandDateStepsAndFiveHundredHelpViews) {
     EXPECT_EQ(steps, rounds * stepsPerRound);
     EXPECT_EQ(sweeps, rounds + 1);  // one after start-up and one after each help view
     ASSERT_GT(peakAfterFirstTenth, 0);
-    EXPECT_EQ(peakInLastTenth, peakAfterFirstTenth) << "KiB";
+    // A page or so of slack for the allocator; one frame or string kept per step is far more.
+    EXPECT_LE(peakInLastTenth - peakAfterFirstTenth, 64) << "KiB";
 }
 
 }  // namespace
