@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 
 #include "core/program_state.h"
@@ -75,11 +76,14 @@ inline void rememberMoon(ProgramState& s, int i) {
 
 // A headless screen in graphics mode with the state of the example.
 struct ExampleScreen {
-    HeadlessDevice device{{}, LocalTime{1994, 7, 16, 15, 0, 0, 0}};
+    HeadlessDevice device;
     Screen screen{device, "."};
     ProgramState s = exampleMoment();
 
-    ExampleScreen() { screen.setGraphicsMode(); }
+    explicit ExampleScreen(std::deque<Key> keys = {})
+        : device(std::move(keys), LocalTime{1994, 7, 16, 15, 0, 0, 0}) {
+        screen.setGraphicsMode();
+    }
     int at(int x, int y) const { return screen.raster().at(x, y); }
     // Columns from `column` (1 to 80) to the end of a text row.
     std::string textFrom(int row, int column) const {
