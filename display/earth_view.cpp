@@ -1,5 +1,7 @@
 #include "display/earth_view.h"
 
+#include <string_view>
+
 #include "core/mode.h"
 
 namespace {
@@ -11,6 +13,19 @@ void drawEarthMark(Screen& screen, double x, double y, int attribute, LineForm f
 
 double stripBottom(const ProgramState& s) {
     return 2.0 * s.earthViewY + 5;
+}
+
+// A label and three numbers between separators. The fields are not of fixed width: the
+// closing blanks, with the blank behind each number, wipe what a longer line left before.
+void printStatusLine(Screen& screen, int row, int column, std::string_view label,
+                     std::string_view separator, const float (&numbers)[3]) {
+    screen.moveTextCursor(row, column);
+    screen.printText(label, false);
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0) screen.printText(separator, false);
+        screen.printNumber(numbers[k], false);
+    }
+    screen.printText("  ", true);
 }
 
 }  // namespace
@@ -76,24 +91,8 @@ void redrawNearSideMarks(ProgramState& s, Screen& screen) {
 }
 
 void drawStatusLines(ProgramState& s, Screen& screen) {
-    // The fields are not of fixed width: the closing blanks, with the blank behind each
-    // number, wipe what a longer line left before.
-    screen.moveTextCursor(2, 56);
-    screen.printText("DATE :", false);
-    screen.printNumber(s.utMonth, false);
-    screen.printText("-", false);
-    screen.printNumber(s.utDay, false);
-    screen.printText("-", false);
-    screen.printNumber(s.utYear, false);
-    screen.printText("  ", true);
-    screen.moveTextCursor(3, 58);
-    screen.printText("UT :", false);
-    screen.printNumber(s.utHour, false);
-    screen.printText(":", false);
-    screen.printNumber(s.utMinute, false);
-    screen.printText(":", false);
-    screen.printNumber(s.utSecond, false);
-    screen.printText("  ", true);
+    printStatusLine(screen, 2, 56, "DATE :", "-", {s.utMonth, s.utDay, s.utYear});
+    printStatusLine(screen, 3, 58, "UT :", ":", {s.utHour, s.utMinute, s.utSecond});
     screen.drawLine(0, 0, 639, stripBottom(s), 15, solidLine, LineForm::BoxOutline);
     screen.drawLine(0, 0, 415, stripBottom(s), 15, solidLine, LineForm::BoxOutline);
 }

@@ -3,7 +3,8 @@
 #include "core/program_state.h"
 #include "display/screen.h"
 
-// The strip at the top: Jupiter and the moons as seen in the telescope, and the status lines.
+// The strip at the top, Jupiter and the moons as seen in the telescope beside the status
+// lines, and below the views the legend and the menu.
 void drawEarthViewStrip(ProgramState& s, Screen& screen);
 void drawEarthViewJupiter(ProgramState& s, Screen& screen);
 void drawLegend(ProgramState& s, Screen& screen);
