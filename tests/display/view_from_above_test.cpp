@@ -71,6 +71,31 @@ TEST(DrawViewFromAbove, EndsTheLitArcsAtTheSunAngleOnOneTurn) {
     }
 }
 
+TEST(DrawViewFromAbove, KeepsBothFillsOfTheDiscInsideItForEverySunAngle) {
+    // A gap where the lit arc meets the dividing line would let a fill run over the screen.
+    for (int k = -21; k <= 21; ++k) {
+        ExampleScreen e;
+        e.s.sunEarthAngle = float(k / 100.0);
+        SCOPED_TRACE(e.s.sunEarthAngle);
+        drawViewFromAbove(e.s, e.screen);
+        int grey = 0, lit = 0, strays = 0;
+        for (int y = 0; y < screenHeight; ++y)
+            for (int x = 0; x < screenWidth; ++x) {
+                const int a = e.at(x, y);
+                const bool onDisc = x >= 191 && x <= 209 && y >= 186 && y <= 203;
+                if (onDisc) {
+                    grey += a == 8;
+                    lit += a == 12;
+                } else {
+                    strays += a == 8 || a == 12 || a == 4;
+                }
+            }
+        EXPECT_EQ(strays, 0);
+        EXPECT_GT(grey, 30);
+        EXPECT_GT(lit, 30);
+    }
+}
+
 TEST(DrawViewFromAbove, HidesTheSunShaftUnderTheEarthArrowWhenTheyAlign) {
     ExampleScreen e;
     e.s.sunEarthAngle = 0;
