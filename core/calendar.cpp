@@ -31,17 +31,19 @@ void computeDayNumber(ProgramState& s) {
     s.dayNumber = float(years + leapDaysBefore + monthsBefore + d);
 }
 
-// Julian-date count for the moons: days since 1899 December 31, 12h UT.
+// Julian-date count for the moons: days since 1899 December 31, 12h UT. Each term is rounded
+// where it is stored, as the fields are; far from our era that moves the count.
 void computeDayCount(ProgramState& s) {
     const double y = s.utYear, m = s.utMonth, d = s.utDay;
-    const double g = y > 1585 ? 1 : 0;  // the Julian calendar is kept up to 1585, not 1582
+    const float g = y > 1585 ? 1 : 0;  // the Julian calendar is kept up to 1585, not 1582
     s.dayFraction = float(s.utHour / 24.0 + s.utMinute / 1440.0 - 0.5);
-    const double a = -std::floor(7 * (y + std::floor((m + 9) / 12)) / 4);
-    const double monthSign = m > 9 ? 1 : (m < 9 ? -1 : 0);
-    const double century = std::floor(y + monthSign * std::floor(std::abs(m - 9) / 7));
-    const double c = -std::floor((std::floor(century / 100) + 1) * 3 / 4);
-    s.julianDayNumber = float(std::floor(275 * m / 9) + a + d + g * c);
-    s.julianDayNumber = float(s.julianDayNumber + 1721027 + 2 * g + 367 * y);
+    const float a = float(-std::floor(7 * (y + std::floor((m + 9) / 12)) / 4));
+    const float monthSign = m > 9 ? 1 : (m < 9 ? -1 : 0);
+    const float monthsFromSeptember = float(std::abs(m - 9));
+    float c = float(std::floor(y + monthSign * std::floor(monthsFromSeptember / 7.0)));
+    c = float(-std::floor((std::floor(c / 100.0) + 1) * 3 / 4));
+    s.julianDayNumber = float(std::floor(275 * m / 9) + a + d + double(g) * c);
+    s.julianDayNumber = float(double(s.julianDayNumber) + 1721027 + 2 * g + 367 * y);
     s.dayCount = float(s.julianDayNumber - 2415020.0 + s.dayFraction);
     if (s.stepCount == 1) s.forecastStartDay = s.dayCount;
 }

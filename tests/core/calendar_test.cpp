@@ -79,6 +79,10 @@ TEST(ComputeDayCount, CountsDaysSince1899December31At12hUt) {
         {3, 0, 1992, 0, 0, 0, 2448682, 33661.5f},
         {2, 29, 1992, 0, 0, 0, 2448682, 33661.5f},
         {12, 32, 1994, 0, 0, 0, 2449719, 34698.5f},
+        // Past 2^24 each term rounds where it is stored (A = -16778611 is kept as -16778612),
+        // and the second sum is taken in full before it is rounded.
+        {7, 16, 9587777, 0, 0, 0, 3503584768.0f, 3501169664.0f},
+        {7, 16, 10525666, 0, 0, 0, 3846141696.0f, 3843726592.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(nameOf(c.month, c.day, c.year) + " " + std::to_string(int(c.hour)) + ":" +
