@@ -171,6 +171,39 @@ TEST(MainLoop, SWhileLiveChangesNothingVisible) {
     EXPECT_EQ(withS.rows(), withoutS.rows());
 }
 
+TEST(MainLoop, KeepsThePreviousPositionsThroughARebuild) {
+    // The date mode shows a moment, M sweeps again from 00:00 of July 16. Europa, Ganymede
+    // and Callisto are on the far side then, so only a moved mark is drawn on the cleared
+    // screen; after the same moment nothing has moved.
+    struct Case {
+        const char* name;
+        const char* hour;
+        bool marksDrawn;
+    };
+    for (const Case c : {Case{"00:00 before", "0", false}, Case{"12:00 before", "12", true}}) {
+        SCOPED_TRACE(c.name);
+        Session session(Script().type(std::string("\rd7\r16\r1994\r") + c.hour + "\r0\rm"),
+                        july16At15h, 1);
+        int litAfterRebuild = -1;
+        session.onPassEnd = [&](const ProgramState& s) {
+            if (s.stepCount != 1 || session.passes.size() != 3) return;
+            litAfterRebuild = 0;
+            for (int y = 1; y < 44; ++y)
+                for (int x = 1; x < 415; ++x) {
+                    const int a = session.screen.raster().at(x, y);
+                    litAfterRebuild += a == 11 || a == 2 || a == 3;
+                }
+        };
+        session.run();
+        ASSERT_GE(session.passes.size(), 3u);
+        EXPECT_EQ(session.passes[2].shown, (Moment{7, 16, 1994, 0, 0, 0}));
+        if (c.marksDrawn)
+            EXPECT_EQ(litAfterRebuild, 12);  // three marks of four pixels
+        else
+            EXPECT_EQ(litAfterRebuild, 0);
+    }
+}
+
 TEST(MainLoop, HandlesTwoKeysTypedTogetherInTwoPasses) {
     Session session(Script().type("\r").wait(4).type("ns"), july16At15h, 5);
     session.run();
