@@ -25,16 +25,20 @@ void FieldReader::open(const std::filesystem::path& path) {
     data_.resize(std::min(data_.find(endOfFile), data_.size()));
 }
 
-// Blanks before a field are skipped, and so are line feeds that follow no carriage return.
+// A line feed that follows no carriage return ends nothing, so it is passed over with blanks.
+void FieldReader::skipBlanks() {
+    while (next_ < data_.size() && (data_[next_] == ' ' || data_[next_] == '\n')) ++next_;
+}
+
 void FieldReader::startField() {
     ++fieldNumber_;
-    while (next_ < data_.size() && (data_[next_] == ' ' || data_[next_] == '\n')) ++next_;
+    skipBlanks();
     if (next_ == data_.size()) throw FatalError("Eingabe nach Dateiende", where());
 }
 
 // One comma or one line end after a field, blanks before it skipped.
 void FieldReader::takeSeparator() {
-    while (next_ < data_.size() && (data_[next_] == ' ' || data_[next_] == '\n')) ++next_;
+    skipBlanks();
     if (next_ == data_.size()) return;
     if (data_[next_] == ',') {
         ++next_;

@@ -20,6 +20,7 @@ public:
     void close();
 
 private:
+    void skipBlanks();
     void startField();  // "Eingabe nach Dateiende" if nothing is left
     void takeSeparator();
     std::string where() const;
