@@ -93,7 +93,8 @@ Stage selectFragment(ProgramState& s, Screen& screen) {
 void drawImpactMark(ProgramState& s, Screen& screen) {
     const double theta = double(s.impactSiteAngle) + s.sunEarthAngle;
     const double r = s.jupiterRadiusPx;
-    // The ends are stored before they are drawn, so that the next erase hits the same pixels.
+    // The ends are drawn as they are kept, in single precision, so that the next erase hits the
+    // same pixels.
     const float x1 = float(s.jupiterX - (0.7f * r * 1.4f) * std::sin(theta));
     const float y1 = float(s.aboveCenterY - (0.7f * r) * std::cos(theta));
     const float x2 = float(s.jupiterX - 98 * std::sin(theta));

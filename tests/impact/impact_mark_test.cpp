@@ -45,8 +45,7 @@ TEST_F(ImpactMark, RunsOutwardFromTheDiscAtTheSiteAngle) {
 }
 
 TEST_F(ImpactMark, ErasesTheMarkDrawnBeforeAndDrawsTheNewOne) {
-    Raster& probe = const_cast<Raster&>(screen_.raster());
-    probe.set(2, 2, 15);  // the first mark is erased from the start values (2, 2)
+    screen_.drawLine(2, 2, 2, 2, 15);  // the first mark is erased from the start values (2, 2)
     drawImpactMark(s_, screen_);
     EXPECT_EQ(screen_.raster().at(2, 2), 0);
     EXPECT_EQ(screen_.raster().at(200, 190), 9);  // the mark, straight up from the disc
