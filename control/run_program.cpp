@@ -46,7 +46,11 @@ int runProgram(ProgramState& s, Screen& screen, const PassObserver& observer) {
         while (stage != Stage::End) stage = runStage(stage, s, screen, observer);
         return 0;
     } catch (const FatalError& failure) {
-        showFatalReport(screen, failure);
+        // A run cut off while the report waits for its key has still ended in failure.
+        try {
+            showFatalReport(screen, failure);
+        } catch (const EndOfRun&) {
+        }
         return 1;
     }
 }

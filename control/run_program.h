@@ -14,5 +14,6 @@ struct PassObserver {
 };
 
 // Runs the program from its title screen to its end; returns the exit status: 0 after the
-// exit screen, non-zero after a fatal report. A device's EndOfRun passes through.
+// exit screen, 1 after a fatal report (also when the run ends while the report waits for
+// its key). Otherwise a device's EndOfRun passes through.
 int runProgram(ProgramState& s, Screen& screen, const PassObserver& observer = {});

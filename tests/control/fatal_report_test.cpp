@@ -28,7 +28,7 @@ TEST(FatalReport, TheBreakKeyEndsTheProgramAfterTheReportAndAKey) {
         Script script = c.before;
         script.breakKey().wait(5);
         Session waiting(script, july16At15h, 5);
-        EXPECT_EQ(waiting.run(), std::nullopt);  // the report waits for a key
+        EXPECT_EQ(waiting.run(), 1);  // cut off while the report waits for its key
         EXPECT_TRUE(shows(waiting, "*Unterbrochen*"));
         EXPECT_TRUE(shows(waiting,
                           "Beliebige Taste zum Fortsetzen dr\xFC"
