@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -65,6 +67,41 @@ TEST(BlockCopy, SavesOnlyTheRectanglesPartOnTheScreen) {
     const Block corner = getBlock(patterned(), 630, 340, 700, 400);
     EXPECT_EQ(corner.pixels.front(), pattern(630, 340));
     EXPECT_EQ(corner.pixels.back(), pattern(639, 349));
+}
+
+// A rectangle over an edge keeps only its part on the screen; put back at the same corner,
+// or anywhere else, that part stands where it stood within the rectangle.
+TEST(BlockCopy, PutsBackARectangleOverTheEdgeWhereItsPixelsStood) {
+    struct Case {
+        const char* name;
+        double x1, y1, x2, y2;  // the saved rectangle, partly off the screen
+        int left, top;          // its corner, rounded
+        double putX, putY;
+    };
+    const Case cases[] = {
+        {"over the top left corner, back in place", -3, -2, 5, 5, -3, -2, -3, -2},
+        {"over the top left corner, moved", 5, 5, -3, -2, -3, -2, 100, 50},
+        {"over the bottom right corner, back in place", 630, 340, 700, 400, 630, 340, 630, 340},
+        {"a fraction over the left edge", -0.6, 7.5, 4.2, 9, -1, 8, 200.4, 99.5},
+    };
+    const Raster screen = patterned();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Block block = getBlock(screen, c.x1, c.y1, c.x2, c.y2);
+        Raster raster = filledWith(5);
+        putBlock(raster, c.putX, c.putY, block);
+        const int dx = int(std::nearbyint(c.putX)) - c.left;
+        const int dy = int(std::nearbyint(c.putY)) - c.top;
+        const int right = int(std::nearbyint(std::max(c.x1, c.x2)));
+        const int bottom = int(std::nearbyint(std::max(c.y1, c.y2)));
+        for (int y = 0; y < screenHeight; ++y)
+            for (int x = 0; x < screenWidth; ++x) {
+                const int sx = x - dx, sy = y - dy;  // where the pixel was saved from
+                const bool saved = sx >= std::max(c.left, 0) && sx <= std::min(right, 639) &&
+                                   sy >= std::max(c.top, 0) && sy <= std::min(bottom, 349);
+                ASSERT_EQ(raster.at(x, y), saved ? pattern(sx, sy) : 5) << "at " << x << ", " << y;
+            }
+    }
 }
 
 TEST(BlockCopy, PutsOnlyTheBlocksPartOnTheScreen) {
