@@ -16,7 +16,8 @@ std::vector<unsigned char> readGzip(const char* path) {
     if (!file) return bytes;
     unsigned char buffer[4096];
     int got = 0;
-    while ((got = gzread(file, buffer, sizeof buffer)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
+    while ((got = gzread(file, buffer, sizeof buffer)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + got);
     gzclose(file);
     return bytes;
 }

@@ -8,8 +8,8 @@ TEST(RgbOfColourValue, ReadsTheSixBitsAsRgbRGB) {
         Rgb want;
     };
     const Case cases[] = {
-        {0, {0, 0, 0}},          {1, {0, 0, 0xAA}},    {4, {0xAA, 0, 0}},
-        {20, {0xAA, 0x55, 0}},   {56, {0x55, 0x55, 0x55}}, {57, {0x55, 0x55, 0xFF}},
+        {0, {0, 0, 0}},           {1, {0, 0, 0xAA}},        {4, {0xAA, 0, 0}},
+        {20, {0xAA, 0x55, 0}},    {56, {0x55, 0x55, 0x55}}, {57, {0x55, 0x55, 0xFF}},
         {63, {0xFF, 0xFF, 0xFF}}, {7, {0xAA, 0xAA, 0xAA}},
     };
     for (const Case& c : cases) {
