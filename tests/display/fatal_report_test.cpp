@@ -6,15 +6,7 @@
 #include <string>
 
 #include "display/headless_device.h"
-
-namespace {
-
-std::string padded(std::string text) {
-    text.resize(textColumns, ' ');
-    return text;
-}
-
-}  // namespace
+#include "tests/support/padded_row.h"
 
 TEST(ShowFatalReport, ShowsTheFailureAndWhereThenWaitsForAKey) {
     // Two polls find no key; the third key is the one the report waits for.

@@ -7,13 +7,9 @@
 #include "display/fatal_error.h"
 #include "display/headless_device.h"
 #include "display/screen.h"
+#include "tests/support/padded_row.h"
 
 namespace {
-
-std::string padded(std::string text) {
-    text.resize(textColumns, ' ');
-    return text;
-}
 
 // Each character of the text is one key typed ahead.
 std::deque<Key> typed(std::string_view text) {

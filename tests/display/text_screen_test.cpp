@@ -5,13 +5,9 @@
 #include <string>
 
 #include "display/font.h"
+#include "tests/support/padded_row.h"
 
 namespace {
-
-std::string padded(std::string text) {
-    text.resize(textColumns, ' ');
-    return text;
-}
 
 bool glyphIsBlank(unsigned char code) {
     for (const auto bits : glyphOf(code)) {
