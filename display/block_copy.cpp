@@ -31,12 +31,13 @@ void putBlock(Raster& raster, double x, double y, const Block& block) {
     const PixelSpan columns = spanOnAxis(x, x + block.width - 1, screenWidth);
     const PixelSpan rows = spanOnAxis(y, y + block.height - 1, screenHeight);
     if (columns.empty() || rows.empty()) return;
-    // Both spans lie within the block, so these offsets into it are small whole numbers.
-    const int skipColumns = static_cast<int>(columns.first - x);
-    const int skipRows = static_cast<int>(rows.first - y);
+    // The block's first column and row on the screen: both spans lie within the block, so
+    // these are small whole numbers.
+    const int firstColumn = static_cast<int>(columns.first - x);
+    const int firstRow = static_cast<int>(rows.first - y);
     for (int row = rows.first; row <= rows.last; ++row) {
         const auto from =
-            block.pixels.begin() + (row - rows.first + skipRows) * block.width + skipColumns;
+            block.pixels.begin() + (row - rows.first + firstRow) * block.width + firstColumn;
         std::copy(from, from + (columns.last - columns.first + 1),
                   raster.pixels.begin() + row * screenWidth + columns.first);
     }
