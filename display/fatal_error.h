@@ -13,3 +13,8 @@ struct FatalError : std::runtime_error {
 
 // The message of a call with an argument outside its range.
 inline constexpr const char* illegalFunctionCall = "Unzul\xE4ssiger Funktionsaufruf";
+
+// The message of a number too large for single precision, typed or read from a file.
+inline constexpr const char* overflowMessage =
+    "\xDC"
+    "berlauf";

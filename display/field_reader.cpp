@@ -75,11 +75,7 @@ float FieldReader::readNumberField() {
     }
     takeSeparator();
     const NumberReading reading = readNumberText(text);
-    if (reading.kind == NumberReading::Kind::Overflow)
-        throw FatalError(
-            "\xDC"
-            "berlauf",
-            where());
+    if (reading.kind == NumberReading::Kind::Overflow) throw FatalError(overflowMessage, where());
     return reading.value;
 }
 

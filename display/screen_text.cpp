@@ -113,10 +113,6 @@ std::string Screen::readReply() {
 }
 
 void Screen::refuseReply(bool overflow) {
-    if (overflow)
-        printText(
-            "\xDC"
-            "berlauf",
-            true);
+    if (overflow) printText(overflowMessage, true);
     printText("Korrigieren Sie die Eingabe", true);
 }
