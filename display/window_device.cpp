@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "display/latin1.h"
 #include "display/local_clock.h"
@@ -100,12 +101,18 @@ struct WindowDevice::Window {
     void open() {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
         sdlStarted = true;
+        // Without a desktop SDL falls back to drivers that show nothing: the program would
+        // run on unseen.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (driver == "offscreen" || driver == "dummy")
+            throw WindowUnavailable(
+                "no display found; start it from a desktop, or set DISPLAY to a running X server");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         int width = 0, height = 0;
         chooseWindowSize(width, height);
         window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  width, height, SDL_WINDOW_RESIZABLE);
+                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
         if (window) renderer = SDL_CreateRenderer(window, -1, 0);
         if (renderer)
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -113,6 +120,8 @@ struct WindowDevice::Window {
         if (!texture) throw WindowUnavailable(SDL_GetError());
         SDL_SetWindowMinimumSize(window, logicalWidth / 2, logicalHeight / 2);
         SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
+        // Shown only now: making the renderer may replace the window underneath.
+        SDL_ShowWindow(window);
         SDL_StartTextInput();
     }
 

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The window program under a virtual display, on a frozen clock: its window opens and shows
+# the title screen, takes a key sent to it, and then shows, pixel for pixel once scaled
+# back to 640 x 350, what moonscope-replay draws for the same clock and keys, also when the
+# window is resized. X and Enter then end it normally.
+# Usage: window_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
+set -euo pipefail
+moonscope=$(realpath "$1") replay=$(realpath "$2") source=$(realpath "$3")
+
+if ! command -v Xvfb >/dev/null; then
+    echo "window_test: skipped, Xvfb is not installed (Debian package xvfb)"
+    exit 0
+fi
+for tool in xdotool import convert compare; do
+    command -v "$tool" >/dev/null || { echo "window_test: $tool is missing" >&2; exit 1; }
+done
+command -v faketime >/dev/null || { echo "window_test: faketime is missing" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid= program_pid=
+# Waits for each process it stops: an X server still shutting down removes the sockets and
+# the lock of whichever server takes its display number next.
+cleanup() {
+    set +e
+    [ -n "$program_pid" ] && { kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
+    [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and names it; it must not reset when the probe below,
+# its first client, leaves, or the program may connect in the middle of that reset.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "window_test: Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+ready=
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && ready=1 && break; sleep 0.1; done
+[ -n "$ready" ] || { echo "window_test: Xvfb on $DISPLAY does not answer" >&2; exit 1; }
+
+clock_setting="07-16-1994 15:00:00"
+replay_at() {  # KEYS PNG: the headless picture after the keys
+    "$replay" --clock "$clock_setting" --keys "$1" --dir "$source/data" --png "$2"
+}
+replay_at '' "$work/title.png"
+replay_at '\r' "$work/main.png"
+replay_at '\rx' "$work/exit.png"
+
+# The same moment, frozen, for the window program; its frame timing keeps the real clock.
+cd "$source/data"
+# The library is preloaded as the faketime command does it, but without its extra process.
+TZ=UTC FAKETIME="1994-07-16 15:00:00" DONT_FAKE_MONOTONIC=1 \
+    LD_PRELOAD='/usr/$LIB/faketime/libfaketime.so.1' \
+    "$moonscope" 2>"$work/moonscope.log" &
+program_pid=$!
+
+# The window shown; looked up afresh each time, as a window may be replaced while it opens.
+find_window() {
+    window=$(xdotool search --onlyvisible --name '^Moonscope Plotter$' 2>/dev/null | tail -n1 || true)
+    [ -n "$window" ]
+}
+alive() {
+    kill -0 "$program_pid" 2>/dev/null && return 0
+    echo "window_test: moonscope ended early:" >&2
+    cat "$work/moonscope.log" >&2
+    exit 1
+}
+send_key() {  # KEY
+    find_window && xdotool key --window "$window" "$1"
+}
+
+# Takes pictures of the window until it shows the expected one (in the part of the window
+# given, by default all of it); the program may still be opening or drawing, so a few tries
+# are allowed.
+differing=none
+shows() {  # EXPECTED_PNG [PART]
+    for _ in $(seq 60); do
+        alive
+        if find_window && import -window "$window" "$work/shot.png" 2>/dev/null; then
+            convert "$work/shot.png" ${2:+-crop "$2" +repage} -sample '640x350!' "$work/shot_640.png"
+            differing=$(compare -metric AE -fuzz 10% "$work/shot_640.png" "$1" null: 2>&1 || true)
+            [ "$differing" = 0 ] && return 0
+        fi
+        sleep 0.5
+    done
+    return 1
+}
+
+if ! shows "$work/title.png"; then xwininfo -root -tree | grep -i moon >&2; xdotool search --name Moonscope >&2; cat $work/moonscope.log >&2
+    echo "window_test: the window does not show the title screen ($differing pixels differ)" >&2
+    exit 1
+fi
+send_key Return
+if ! shows "$work/main.png"; then
+    echo "window_test: after Enter the window does not show the main screen ($differing pixels differ)" >&2
+    exit 1
+fi
+
+# Made tall and narrow, the window keeps the picture's proportions: 640 x 480 between bands.
+find_window && xdotool windowsize "$window" 640 960
+if ! shows "$work/main.png" 640x480+0+240; then
+    echo "window_test: made 640 x 960, the window does not show the main screen 640 x 480 in its middle ($differing pixels differ)" >&2
+    exit 1
+fi
+
+send_key x
+if ! shows "$work/exit.png" 640x480+0+240; then
+    echo "window_test: after X the window does not show the exit screen ($differing pixels differ)" >&2
+    exit 1
+fi
+# The program may end on the key's press, before the release reaches a window that is gone.
+send_key Return 2>/dev/null || true
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program_pid" 2>/dev/null; then
+    echo "window_test: the program did not end after X and Enter" >&2
+    exit 1
+fi
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" = 0 ] || { echo "window_test: the program ended with status $status" >&2; cat "$work/moonscope.log" >&2; exit 1; }
+echo "window_test: passed"
