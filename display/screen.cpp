@@ -14,6 +14,13 @@ void requireColourValue(int colourValue, const char* where) {
     if (colourValue < 0 || colourValue > 63) throw FatalError(illegalFunctionCall, where);
 }
 
+// Angles run from 0 to 2 pi as the program holds it, in single precision: the lit half of
+// Jupiter ends at exactly that value, a hair above the true 2 pi.
+void requireAngle(double angle, const char* where) {
+    constexpr double fullTurn = float(2 * 3.14159265358979323846);
+    if (!(angle >= 0 && angle <= fullTurn)) throw FatalError(illegalFunctionCall, where);
+}
+
 }  // namespace
 
 void Screen::setGraphicsMode() {
@@ -60,6 +67,10 @@ void Screen::drawLine(double x1, double y1, double x2, double y2, int attribute,
 void Screen::drawCircle(double cx, double cy, double radius, int attribute,
                         std::optional<ArcAngles> arc, double aspect) {
     requireAttribute(attribute, "drawCircle");
+    if (arc) {
+        requireAngle(arc->start, "drawCircle");
+        requireAngle(arc->end, "drawCircle");
+    }
     ::drawCircle(raster_, cx, cy, radius, attribute, arc, aspect);
 }
 
