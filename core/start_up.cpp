@@ -1,6 +1,7 @@
 #include "core/start_up.h"
 
 #include "core/initialise_state.h"
+#include "display/blanks.h"
 
 namespace {
 
@@ -80,9 +81,8 @@ void runStartUp(ProgramState& s, Screen& screen) {
 
 std::optional<float> parseUtOffset(std::string_view answer) {
     if (answer.empty()) return 5.0f;
-    const std::size_t first = answer.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
-    answer = answer.substr(first, answer.find_last_not_of(' ') - first + 1);
+    answer = withoutBlanksAround(answer);
+    if (answer.empty()) return std::nullopt;
 
     int sign = 1;
     if (answer.front() == '+' || answer.front() == '-') {

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "display/blanks.h"
 #include "display/fatal_error.h"
 #include "display/number_text.h"
 #include "display/screen.h"
@@ -24,12 +25,6 @@ bool isTypedCharacter(const std::string& key) {
     if (key.size() != 1) return false;
     const auto code = static_cast<unsigned char>(key[0]);
     return (code >= 0x20 && code < 0x7F) || code >= 0xA0;
-}
-
-std::string_view withoutBlanksAround(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace

@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "tests/control/session.h"
+#include "tests/support/padded_row.h"
 
 namespace {
-
-std::string padded(std::string text) {
-    text.resize(textColumns, ' ');
-    return text;
-}
 
 // A picture shown while a help page waits for Enter, with its text.
 struct Frame {
