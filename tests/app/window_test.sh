@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window program under a virtual display, on a frozen clock: its window opens and shows
-# the title screen, takes a key sent to it, and then shows, pixel for pixel once scaled
-# back to 640 x 350, what moonscope-replay draws for the same clock and keys, also when the
-# window is resized. X and Enter then end it normally.
+# the title screen, takes the keys sent to it, and shows after each, pixel for pixel once
+# scaled back to 640 x 350, what moonscope-replay draws for the same clock and keys, also
+# when the window is resized. X and Enter end it normally; Ctrl+C and a key end it with
+# the break key's report.
 # Usage: window_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
 set -euo pipefail
 moonscope=$(realpath "$1") replay=$(realpath "$2") source=$(realpath "$3")
@@ -41,19 +42,25 @@ for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && ready=1 &&
 
 clock_setting="07-16-1994 15:00:00"
 replay_at() {  # KEYS PNG: the headless picture after the keys
-    "$replay" --clock "$clock_setting" --keys "$1" --dir "$source/data" --png "$2"
+    "$replay" --clock "$clock_setting" --keys "$1" --dir "$source/data" --png "$work/$2" 2>/dev/null ||
+        true  # the break key's report ends with status 1
 }
-replay_at '' "$work/title.png"
-replay_at '\r' "$work/main.png"
-replay_at '\rx' "$work/exit.png"
+replay_at '' title.png
+replay_at 'ä' typed.png
+replay_at 'ä\b' erased.png
+replay_at 'ä\b\r' main.png
+replay_at 'ä\b\rx' exit.png
+replay_at '{break}' break.png
 
 # The same moment, frozen, for the window program; its frame timing keeps the real clock.
-cd "$source/data"
 # The library is preloaded as the faketime command does it, but without its extra process.
-TZ=UTC FAKETIME="1994-07-16 15:00:00" DONT_FAKE_MONOTONIC=1 \
-    LD_PRELOAD='/usr/$LIB/faketime/libfaketime.so.1' \
-    "$moonscope" 2>"$work/moonscope.log" &
-program_pid=$!
+start_program() {
+    (cd "$source/data" &&
+        TZ=UTC FAKETIME="1994-07-16 15:00:00" DONT_FAKE_MONOTONIC=1 \
+            LD_PRELOAD='/usr/$LIB/faketime/libfaketime.so.1' exec "$moonscope") \
+        2>"$work/moonscope.log" &
+    program_pid=$!
+}
 
 # The window shown; looked up afresh each time, as a window may be replaced while it opens.
 find_window() {
@@ -73,51 +80,61 @@ send_key() {  # KEY
 # Takes pictures of the window until it shows the expected one (in the part of the window
 # given, by default all of it); the program may still be opening or drawing, so a few tries
 # are allowed.
-differing=none
-shows() {  # EXPECTED_PNG [PART]
+expect_screen() {  # WHEN EXPECTED_PNG [PART]
+    local differing=none
     for _ in $(seq 60); do
         alive
         if find_window && import -window "$window" "$work/shot.png" 2>/dev/null; then
-            convert "$work/shot.png" ${2:+-crop "$2" +repage} -sample '640x350!' "$work/shot_640.png"
-            differing=$(compare -metric AE -fuzz 10% "$work/shot_640.png" "$1" null: 2>&1 || true)
+            convert "$work/shot.png" ${3:+-crop "$3" +repage} -sample '640x350!' "$work/shot_640.png"
+            differing=$(compare -metric AE -fuzz 10% "$work/shot_640.png" "$work/$2" null: 2>&1 || true)
             [ "$differing" = 0 ] && return 0
         fi
         sleep 0.5
     done
-    return 1
+    echo "window_test: $1, the window does not show $2 ($differing pixels differ)" >&2
+    exit 1
 }
 
-if ! shows "$work/title.png"; then xwininfo -root -tree | grep -i moon >&2; xdotool search --name Moonscope >&2; cat $work/moonscope.log >&2
-    echo "window_test: the window does not show the title screen ($differing pixels differ)" >&2
-    exit 1
-fi
-send_key Return
-if ! shows "$work/main.png"; then
-    echo "window_test: after Enter the window does not show the main screen ($differing pixels differ)" >&2
-    exit 1
-fi
+# Sends the last key and waits for the end. The program may end on the key's press, and
+# xdotool fail on the release; the key is then released for the whole display, or the X
+# server would repeat it into the next window.
+expect_end() {  # KEY STATUS
+    send_key "$1" 2>/dev/null || true
+    xdotool keyup "$1"
+    for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$program_pid" 2>/dev/null; then
+        echo "window_test: the program did not end after $1" >&2
+        exit 1
+    fi
+    local status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    if [ "$status" != "$2" ]; then
+        echo "window_test: the program ended with status $status, not $2" >&2
+        cat "$work/moonscope.log" >&2
+        exit 1
+    fi
+}
 
+start_program
+expect_screen "at the start" title.png
+send_key adiaeresis
+expect_screen "after ä" typed.png
+send_key BackSpace
+expect_screen "after Backspace" erased.png
+send_key Return
+expect_screen "after Enter" main.png
 # Made tall and narrow, the window keeps the picture's proportions: 640 x 480 between bands.
 find_window && xdotool windowsize "$window" 640 960
-if ! shows "$work/main.png" 640x480+0+240; then
-    echo "window_test: made 640 x 960, the window does not show the main screen 640 x 480 in its middle ($differing pixels differ)" >&2
-    exit 1
-fi
-
+expect_screen "made 640 x 960" main.png 640x480+0+240
 send_key x
-if ! shows "$work/exit.png" 640x480+0+240; then
-    echo "window_test: after X the window does not show the exit screen ($differing pixels differ)" >&2
-    exit 1
-fi
-# The program may end on the key's press, before the release reaches a window that is gone.
-send_key Return 2>/dev/null || true
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program_pid" 2>/dev/null; then
-    echo "window_test: the program did not end after X and Enter" >&2
-    exit 1
-fi
-status=0
-wait "$program_pid" || status=$?
-program_pid=
-[ "$status" = 0 ] || { echo "window_test: the program ended with status $status" >&2; cat "$work/moonscope.log" >&2; exit 1; }
+expect_screen "after X" exit.png 640x480+0+240
+expect_end Return 0
+
+# Ctrl+C is the break key: its report, then any key ends the program with status 1.
+start_program
+expect_screen "at the start" title.png
+send_key ctrl+c
+expect_screen "after Ctrl+C" break.png
+expect_end Return 1
 echo "window_test: passed"
