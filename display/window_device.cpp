@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "display/latin1.h"
 #include "display/local_clock.h"
@@ -14,14 +15,24 @@
 namespace {
 
 const char* const windowTitle = "Moonscope Plotter";
-// The picture fills a 4:3 area: each of the 350 rows is 480 / 350 = 1.37 pixels wide tall.
+// The picture fills a 4:3 area of 640 x 480: each pixel 480 / 350 = 1.37 times taller than wide.
 constexpr int logicalWidth = 640;
 constexpr int logicalHeight = 480;
 constexpr Uint64 refreshMs = 16;
-constexpr Uint32 yieldMs = 4;
+constexpr Uint32 yieldMs = 8;
+
+const std::pair<SDL_Keycode, unsigned char> keysWithoutCharacter[] = {
+    {SDLK_UP, scanCode::up},         {SDLK_DOWN, scanCode::down},
+    {SDLK_LEFT, scanCode::left},     {SDLK_RIGHT, scanCode::right},
+    {SDLK_HOME, scanCode::home},     {SDLK_END, scanCode::end},
+    {SDLK_PAGEUP, scanCode::pageUp}, {SDLK_PAGEDOWN, scanCode::pageDown},
+    {SDLK_INSERT, scanCode::insert}, {SDLK_DELETE, scanCode::del},
+    {SDLK_F12, scanCode::f12},
+};
 
 std::optional<Key> keyOfKeyDown(const SDL_Keysym& key) {
     if ((key.mod & KMOD_CTRL) && (key.sym == SDLK_c || key.sym == SDLK_PAUSE)) return Key{"", true};
+    // Keys whose character is a control code; the others' characters arrive as text input.
     switch (key.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
@@ -32,32 +43,11 @@ std::optional<Key> keyOfKeyDown(const SDL_Keysym& key) {
             return Key{"\t"};
         case SDLK_ESCAPE:
             return Key{"\x1b"};
-        case SDLK_UP:
-            return keyWithoutCharacter(scanCode::up);
-        case SDLK_DOWN:
-            return keyWithoutCharacter(scanCode::down);
-        case SDLK_LEFT:
-            return keyWithoutCharacter(scanCode::left);
-        case SDLK_RIGHT:
-            return keyWithoutCharacter(scanCode::right);
-        case SDLK_HOME:
-            return keyWithoutCharacter(scanCode::home);
-        case SDLK_END:
-            return keyWithoutCharacter(scanCode::end);
-        case SDLK_PAGEUP:
-            return keyWithoutCharacter(scanCode::pageUp);
-        case SDLK_PAGEDOWN:
-            return keyWithoutCharacter(scanCode::pageDown);
-        case SDLK_INSERT:
-            return keyWithoutCharacter(scanCode::insert);
-        case SDLK_DELETE:
-            return keyWithoutCharacter(scanCode::del);
-        case SDLK_F12:
-            return keyWithoutCharacter(scanCode::f12);
     }
+    for (const auto& [sym, code] : keysWithoutCharacter)
+        if (key.sym == sym) return keyWithoutCharacter(code);
     if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10)
         return keyWithoutCharacter(static_cast<unsigned char>(scanCode::f1 + (key.sym - SDLK_F1)));
-    // Keys with a character arrive as text input.
     return std::nullopt;
 }
 
