@@ -1,18 +1,11 @@
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/control/session.h"
+#include "tests/support/peak_resident.h"
 
 namespace {
-
-long peakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // Any number of date steps and help views runs in the same memory: no stage nests in the
 // one before it.

@@ -5,17 +5,16 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "control/run_program.h"
 #include "core/program_state.h"
 #include "display/headless_device.h"
 #include "display/screen.h"
+#include "tests/support/script.h"
 
 struct Moment {
     float month, day, year, hour, minute, second;
@@ -37,28 +36,6 @@ struct PassRecord {
     std::array<std::uint8_t, 16> palette{};
 };
 
-// Keys as typed: each character one key, and polls that find none.
-struct Script {
-    std::deque<Key> keys;
-    Script& type(std::string_view text) {
-        for (const char c : text) keys.push_back({std::string(1, c)});
-        return *this;
-    }
-    // One key whose text has more than one character, such as a cursor key.
-    Script& key(std::string text) {
-        keys.push_back({std::move(text)});
-        return *this;
-    }
-    Script& breakKey() {
-        keys.push_back({"", true});
-        return *this;
-    }
-    Script& wait(int polls) {
-        keys.insert(keys.end(), polls, Key{});
-        return *this;
-    }
-};
-
 // The device of a session: the headless one, with a look at every picture shown.
 class WatchedDevice : public HeadlessDevice {
 public:
@@ -68,8 +45,6 @@ public:
         if (onShow) onShow(raster);
     }
 };
-
-inline constexpr LocalTime july16At15h{1994, 7, 16, 15, 0, 1};
 
 class Session {
 public:
