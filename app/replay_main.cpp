@@ -2,6 +2,8 @@
 // clock, leaving a picture, the screen's text and a trace of the main loop behind.
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
+#include <utility>
 
 #include "app/replay_keys.h"
 #include "app/replay_options.h"

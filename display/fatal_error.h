@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // The one failure path: caught by the top-level loop, which shows the report and ends the
 // program with a non-zero status.

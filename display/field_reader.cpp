@@ -1,5 +1,6 @@
 #include "display/field_reader.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "display/fatal_error.h"

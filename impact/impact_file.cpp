@@ -1,5 +1,7 @@
 #include "impact/impact_file.h"
 
+#include <utility>
+
 #include "display/fatal_error.h"
 
 void loadImpactFile(ProgramState& s, Screen& screen) {

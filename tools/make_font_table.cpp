@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <vector>
