@@ -8,7 +8,7 @@ namespace {
 
 // The clock texts have fixed forms, so every character read is a digit.
 double digit(const std::string& text, int k) {
-    return text[k - 1] - 48;
+    return text[k - 1] - '0';
 }
 
 // Whole four-year cycles of 1461 days are carried at once: the month lengths repeat with

@@ -1,5 +1,7 @@
 #include "display/screen.h"
 
+#include <numbers>
+
 #include "display/block_copy.h"
 #include "display/fatal_error.h"
 #include "display/flood_fill.h"
@@ -17,7 +19,7 @@ void requireColourValue(int colourValue, const char* where) {
 // Angles run from 0 to 2 pi as the program holds it, in single precision: the lit half of
 // Jupiter ends at exactly that value, a hair above the true 2 pi.
 void requireAngle(double angle, const char* where) {
-    constexpr double fullTurn = float(2 * 3.14159265358979323846);
+    constexpr double fullTurn = float(2 * std::numbers::pi);
     if (!(angle >= 0 && angle <= fullTurn)) throw FatalError(illegalFunctionCall, where);
 }
 
