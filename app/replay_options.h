@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/device.h"
+#include "display/headless_device.h"
 
 // The command line of moonscope-replay.
 struct ReplayOptions {
@@ -13,7 +14,7 @@ struct ReplayOptions {
     double clockStepSeconds = 0;
     std::string keyScript;
     std::optional<std::filesystem::path> keyScriptFile;
-    long idlePolls = 2000;
+    long idlePolls = defaultIdlePolls;
     std::optional<std::filesystem::path> pngFile;
     std::optional<std::filesystem::path> screenTextFile;
     std::optional<std::filesystem::path> traceFile;
