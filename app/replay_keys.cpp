@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    void add(Key key, long times = 1) {
+    void add(const Key& key, long times = 1) {
         if (times > longestScript - long(keys_.size()))
             throw std::invalid_argument("the key script holds more than " +
                                         std::to_string(longestScript) + " keys and polls");

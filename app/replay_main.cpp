@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
     } catch (const EndOfRun&) {
         // The script's keys and idle polls are used up: the run stops where it is.
     }
-    status = status == 0 ? 0 : 1;
 
     bool written = true;
     if (options.traceFile) {
