@@ -43,7 +43,7 @@ void computeDayCount(ProgramState& s) {
     float c = float(std::floor(y + monthSign * std::floor(monthsFromSeptember / 7.0)));
     c = float(-std::floor((std::floor(c / 100.0) + 1) * 3 / 4));
     s.julianDayNumber = float(std::floor(275 * m / 9) + a + d + double(g) * c);
-    s.julianDayNumber = float(double(s.julianDayNumber) + 1721027 + 2 * g + 367 * y);
+    s.julianDayNumber = float(double(s.julianDayNumber) + 1721027 + 2.0 * g + 367 * y);
     s.dayCount = float(s.julianDayNumber - 2415020.0 + s.dayFraction);
     if (s.stepCount == 1) s.forecastStartDay = s.dayCount;
 }

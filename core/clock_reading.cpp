@@ -23,19 +23,19 @@ void carryDayIntoMonthAndYear(ProgramState& s) {
         s.utDay = float(inCycle + 1);
     }
     while (s.utDay > monthLength(s.utMonth, s.utYear)) {
-        s.utDay = s.utDay - monthLength(s.utMonth, s.utYear);
-        s.utMonth = s.utMonth + 1;
+        s.utDay = float(double(s.utDay) - monthLength(s.utMonth, s.utYear));
+        s.utMonth = float(s.utMonth + 1.0);
         if (s.utMonth == 13) {
             s.utMonth = 1;
-            s.utYear = s.utYear + 1;
+            s.utYear = float(s.utYear + 1.0);
         }
     }
     while (s.utDay < 1) {
-        s.utDay = s.utDay + monthLength(s.utMonth - 1, s.utYear);
-        s.utMonth = s.utMonth - 1;
+        s.utDay = float(double(s.utDay) + monthLength(s.utMonth - 1, s.utYear));
+        s.utMonth = float(s.utMonth - 1.0);
         if (s.utMonth == 0) {
             s.utMonth = 12;
-            s.utYear = s.utYear - 1;
+            s.utYear = float(s.utYear - 1.0);
         }
     }
 }
