@@ -54,7 +54,8 @@ void askUtOffset(ProgramState& s, Screen& screen) {
 }
 
 // The outermost orbit is drawn 140 pixels from Jupiter vertically; Jupiter at 1.1 times its
-// true size on that scale.
+// true size on that scale. Every moon's previous position starts at (10, 10), inside the
+// Earth-view strip on black, where the first erase of its marks then falls.
 void deriveScale(ProgramState& s) {
     s.maxOrbitRadiusKm = 0;
     for (int i = 1; i <= s.moonCount; ++i)

@@ -89,7 +89,7 @@ std::string Screen::readReply() {
         if (key == "\r") break;
         if (key == "\b" && !reply.empty()) {
             const Cell cell = cells.back();
-            // A reply of at most 255 characters cannot scroll its first one off the top.
+            // A reply no longer than longestReply cannot scroll its first character off the top.
             const int row = cell.row > scrollingRows
                                 ? cell.row
                                 : cell.row - int(text_.scrollCount() - cell.scrollCount);
