@@ -78,12 +78,14 @@ void computeMoonAngles(ProgramState& s) {
 void placeMoon(ProgramState& s, int i) {
     const double e = s.orbitEccentricity[i], a = s.orbitRadiusKm[i];
     s.moonOrbitAngle[i] = float(s.moonAngle[i] * double(s.degToRad) + s.pi);
-    const double u = s.moonOrbitAngle[i];
-    s.moonDistanceKm = float(a * (1 - e * e) / (1 + e * std::cos(u)));
-    // 1.4 widens horizontal distances; a moon with positive sin u stands west, to the left.
-    s.moonX = float(roundHalfUp(std::sin(u) * s.moonDistanceKm * double(1.4f) / s.kmPerPixel) +
-                    s.jupiterX);
-    s.moonDepth = float(roundHalfUp(std::cos(u) * s.moonDistanceKm / s.kmPerPixel));
+    const double orbitAngle = s.moonOrbitAngle[i];
+    s.moonDistanceKm = float(a * (1 - e * e) / (1 + e * std::cos(orbitAngle)));
+    // 1.4 widens horizontal distances. The half turn added to the moon's angle puts a moon
+    // whose angle has a positive sine to the west, on the left.
+    s.moonX =
+        float(roundHalfUp(std::sin(orbitAngle) * s.moonDistanceKm * double(1.4f) / s.kmPerPixel) +
+              s.jupiterX);
+    s.moonDepth = float(roundHalfUp(std::cos(orbitAngle) * s.moonDistanceKm / s.kmPerPixel));
     s.moonAboveY = float(s.aboveCenterY - s.moonDepth * std::sin(90 * double(s.degToRad)));
     s.moonEarthY =
         float(s.earthViewY + 1.0 - s.moonDepth * std::sin(s.orbitTilt[i] * double(s.degToRad)));
