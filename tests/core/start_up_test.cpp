@@ -1,6 +1,5 @@
 #include "core/start_up.h"
 
-#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +8,7 @@
 
 #include "display/headless_device.h"
 #include "display/screen.h"
+#include "tests/support/script.h"
 
 TEST(ParseUtOffset, AcceptsASignedWholeNumberOfHoursWithinADay) {
     struct Case {
@@ -57,14 +57,6 @@ TEST(ParseUtOffset, RefusesAnythingElse) {
 
 namespace {
 
-std::deque<Key> typed(std::string_view keys) {
-    std::deque<Key> queue;
-    for (const char c : keys) queue.push_back(Key{std::string(1, c)});
-    return queue;
-}
-
-const LocalTime july16At15h{1994, 7, 16, 15, 0, 0, 0};
-
 const char* const offsetPrompt = "              time to get Universal Time (Default -> 5) : ";
 
 // A row of the text grid as it reads when only the given texts were printed on it.
@@ -77,7 +69,7 @@ std::string rowOf(std::initializer_list<std::pair<int, std::string_view>> texts)
 }  // namespace
 
 TEST(RunStartUp, LaysOutTheTitleScreenAndTakesTheDefaultOffset) {
-    HeadlessDevice device(typed("\r"), july16At15h);
+    HeadlessDevice device(Script().type("\r").keys, july16At15h);
     Screen screen(device, ".");
     ProgramState s;
     runStartUp(s, screen);
@@ -143,7 +135,7 @@ TEST(RunStartUp, LaysOutTheTitleScreenAndTakesTheDefaultOffset) {
 }
 
 TEST(RunStartUp, RefusesAnUnsoundOffsetAndAsksAgain) {
-    HeadlessDevice device(typed("+5x\r-3\r"), july16At15h);
+    HeadlessDevice device(Script().type("+5x\r-3\r").keys, july16At15h);
     Screen screen(device, ".");
     ProgramState s;
     runStartUp(s, screen);

@@ -1,23 +1,11 @@
 #include "display/png_io.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 
-namespace {
-
-// A file of the test's own, removed when the test ends.
-struct TempFile {
-    explicit TempFile(const char* name)
-        : path(std::filesystem::temp_directory_path() /
-               (std::string("moonscope_") + std::to_string(::getpid()) + "_" + name)) {}
-    ~TempFile() { std::filesystem::remove(path); }
-    std::filesystem::path path;
-};
-
-}  // namespace
+#include "tests/support/temp_folder.h"
 
 TEST(Png, RoundTripsTheScreenThroughThePalette) {
     Raster raster;
@@ -26,10 +14,11 @@ TEST(Png, RoundTripsTheScreenThroughThePalette) {
     raster.set(639, 0, 14);
     raster.palette[9] = 32;  // red at one third: the palette in force, not the default
     const Image image = imageOf(raster);
-    TempFile file("round_trip.png");
-    writePng(image, file.path);
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "round_trip.png";
+    writePng(image, file);
 
-    const std::optional<Image> back = readPng(file.path);
+    const std::optional<Image> back = readPng(file);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->width, 640);
     EXPECT_EQ(back->height, 350);
@@ -42,22 +31,21 @@ TEST(Png, RoundTripsTheScreenThroughThePalette) {
 }
 
 TEST(Png, ReadingAnythingButAPictureGivesNothing) {
-    TempFile good("good.png");
-    writePng(imageOf(Raster{}), good.path);
-    std::ifstream in(good.path, std::ios::binary);
+    const TempFolder folder;
+    const std::filesystem::path good = folder.path() / "good.png";
+    writePng(imageOf(Raster{}), good);
+    std::ifstream in(good, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
 
     const std::string contents[] = {
         "", "not a picture at all\n", bytes.substr(0, 8),  // the signature alone
         bytes.substr(0, bytes.size() / 2),                 // cut off in the middle of the pixels
     };
-    TempFile bad("bad.png");
     for (const std::string& content : contents) {
         SCOPED_TRACE(content.size());
-        std::ofstream(bad.path, std::ios::binary) << content;
-        EXPECT_FALSE(readPng(bad.path));
+        EXPECT_FALSE(readPng(folder.write("bad.png", content)));
     }
-    EXPECT_FALSE(readPng(bad.path.string() + ".missing"));
+    EXPECT_FALSE(readPng(folder.path() / "missing.png"));
 }
 
 TEST(Png, WritingWhereNoFileCanBeThrows) {

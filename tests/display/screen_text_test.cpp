@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 
@@ -8,20 +7,14 @@
 #include "display/headless_device.h"
 #include "display/screen.h"
 #include "tests/support/padded_row.h"
+#include "tests/support/script.h"
 
 namespace {
 
-// Each character of the text is one key typed ahead.
-std::deque<Key> typed(std::string_view text) {
-    std::deque<Key> keys;
-    for (const char c : text) keys.push_back({std::string(1, c)});
-    return keys;
-}
-
 // A screen in graphics mode on a headless device with the keys typed ahead.
 struct TypedScreen {
-    explicit TypedScreen(std::deque<Key> keys)
-        : device(std::move(keys), LocalTime{1994, 7, 16, 15, 0, 0, 0}, 0, 10) {
+    explicit TypedScreen(const Script& script)
+        : device(script.keys, LocalTime{1994, 7, 16, 15, 0, 0, 0}, 0, 10) {
         screen.setGraphicsMode();
     }
     HeadlessDevice device;
@@ -59,7 +52,7 @@ TEST(MoveTextCursor, TakesRows1To25AndColumns1To80Only) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column));
-        TypedScreen t({});
+        TypedScreen t(Script{});
         if (c.legal) {
             t.screen.moveTextCursor(c.row, c.column);
             EXPECT_EQ(t.screen.text().row(), c.row);
@@ -82,7 +75,7 @@ TEST(PrintTab, PadsWithBlanksOrStartsANewRowFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.fromColumn) + " to " + std::to_string(c.tab));
-        TypedScreen t({});
+        TypedScreen t(Script{});
         t.screen.moveTextCursor(10, 1);
         t.screen.printText(std::string(std::size_t(c.fromColumn - 1), 'x'), false);
         t.screen.printTab(c.tab);
@@ -91,13 +84,13 @@ TEST(PrintTab, PadsWithBlanksOrStartsANewRowFirst) {
         EXPECT_EQ(t.screen.text().column(), c.wantColumn + 1);
         EXPECT_EQ(t.screen.text().rowText(c.wantRow)[std::size_t(c.wantColumn - 1)], '|');
     }
-    TypedScreen t({});
+    TypedScreen t(Script{});
     expectFatal([&] { t.screen.printTab(0); }, illegalFunctionCall);
     expectFatal([&] { t.screen.printTab(81); }, illegalFunctionCall);
 }
 
 TEST(PrintNumber, PrintsTheNumberTextWithTheWrapOfPrintText) {
-    TypedScreen t({});
+    TypedScreen t(Script{});
     t.screen.moveTextCursor(2, 1);
     t.screen.printText("DATE :", false);
     t.screen.printNumber(7, false);
@@ -112,7 +105,7 @@ TEST(PrintNumber, PrintsTheNumberTextWithTheWrapOfPrintText) {
 }
 
 TEST(PrintUsing, PrintsAFragmentRowInItsColumns) {
-    TypedScreen t({});
+    TypedScreen t(Script{});
     t.screen.moveTextCursor(13, 54);
     t.screen.printUsing("!  ## ## ## ", {std::string("Q2"), 20.0f, 19.0f, 44.0f}, true);
     EXPECT_EQ(t.screen.text().rowText(13), padded(std::string(53, ' ') + "Q  20 19 44 "));
@@ -121,7 +114,7 @@ TEST(PrintUsing, PrintsAFragmentRowInItsColumns) {
 }
 
 TEST(InputLine, EchoesEditsWithBackspaceAndEndsTheLine) {
-    TypedScreen t(typed("abx\bc\r"));
+    TypedScreen t(Script().type("abx\bc\r"));
     t.screen.moveTextCursor(23, 1);
     EXPECT_EQ(t.screen.inputLine("Answer: "), "abc");
     EXPECT_EQ(t.screen.text().rowText(23), padded("Answer: abc"));
@@ -130,7 +123,7 @@ TEST(InputLine, EchoesEditsWithBackspaceAndEndsTheLine) {
 }
 
 TEST(InputLine, BackspaceErasesTheCellAndStopsAtThePrompt) {
-    TypedScreen t(typed("xy\b\b\b\r"));
+    TypedScreen t(Script().type("xy\b\b\b\r"));
     t.screen.moveTextCursor(4, 1);
     EXPECT_EQ(t.screen.inputLine("> "), "");
     EXPECT_EQ(t.screen.text().rowText(4), padded("> "));
@@ -140,20 +133,18 @@ TEST(InputLine, BackspaceErasesTheCellAndStopsAtThePrompt) {
 }
 
 TEST(InputLine, TakesLatin1AndIgnoresKeysWithoutACharacter) {
-    std::deque<Key> keys = typed("\xE4");
-    keys.push_back({std::string("\0H", 2)});  // cursor up
-    keys.push_back({"\x1b"});
-    keys.push_back({"\t"});
-    keys.push_back({"\x7f"});
-    keys.push_back({""});  // a poll that finds no key
-    for (const Key& key : typed("\xDF\r")) keys.push_back(key);
-    TypedScreen t(std::move(keys));
+    TypedScreen t(Script()
+                      .type("\xE4")
+                      .key(std::string("\0H", 2))  // cursor up
+                      .type("\x1b\t\x7f")
+                      .wait(1)
+                      .type("\xDF\r"));
     EXPECT_EQ(t.screen.inputLine(""), "\xE4\xDF");
     EXPECT_EQ(t.screen.text().rowText(1), padded("\xE4\xDF"));
 }
 
 TEST(InputLine, KeepsAtMost255Characters) {
-    TypedScreen t(typed(std::string(300, '7') + "\r"));
+    TypedScreen t(Script().type(std::string(300, '7') + "\r"));
     t.screen.moveTextCursor(2, 1);
     EXPECT_EQ(t.screen.inputLine(""), std::string(255, '7'));
     EXPECT_EQ(t.screen.text().rowText(5), padded(std::string(15, '7')));
@@ -162,7 +153,7 @@ TEST(InputLine, KeepsAtMost255Characters) {
 
 TEST(InputLine, BackspaceFollowsTheReplyAcrossAWrap) {
     // The prompt ends in column 78: "a" goes to 79, "b" to 80, "c" to the next row.
-    TypedScreen t(typed("abc\b\bx\r"));
+    TypedScreen t(Script().type("abc\b\bx\r"));
     t.screen.moveTextCursor(7, 1);
     EXPECT_EQ(t.screen.inputLine(std::string(78, '.')), "ax");
     EXPECT_EQ(t.screen.text().rowText(7), std::string(78, '.') + "ax");
@@ -173,7 +164,7 @@ TEST(InputLine, BackspaceFollowsTheReplyAcrossAWrap) {
 TEST(InputLine, BackspaceFollowsTheReplyWhenItScrolledTheScreen) {
     // From row 24, column 79 the reply scrolls rows 1 to 24 at "c"; the edit goes back
     // into row 23, so the final line end needs no second scroll.
-    TypedScreen t(typed("abcd\b\b\bz\r"));
+    TypedScreen t(Script().type("abcd\b\b\bz\r"));
     t.screen.moveTextCursor(24, 1);
     EXPECT_EQ(t.screen.inputLine(std::string(78, '.')), "az");
     EXPECT_EQ(t.screen.text().rowText(23), std::string(78, '.') + "az");
@@ -184,7 +175,7 @@ TEST(InputLine, BackspaceFollowsTheReplyWhenItScrolledTheScreen) {
 
 TEST(InputLine, BackspaceFollowsAReplyThatWrappedFromRow25) {
     // Row 25 does not scroll: the reply goes on in row 24, and back into row 25.
-    TypedScreen t(typed("abcdefg\b\bz\r"));
+    TypedScreen t(Script().type("abcdefg\b\bz\r"));
     t.screen.moveTextCursor(25, 75);
     EXPECT_EQ(t.screen.inputLine(""), "abcdez");
     EXPECT_EQ(t.screen.text().rowText(25), std::string(74, ' ') + "abcdez");
@@ -192,7 +183,7 @@ TEST(InputLine, BackspaceFollowsAReplyThatWrappedFromRow25) {
 }
 
 TEST(InputLine, RefusesACommaOutsideQuotesAndAsksAgain) {
-    TypedScreen t(typed("a,b\r\"a,b\"\r"));
+    TypedScreen t(Script().type("a,b\r\"a,b\"\r"));
     t.screen.moveTextCursor(10, 5);
     EXPECT_EQ(t.screen.inputLine("Name: "), "\"a,b\"");
     EXPECT_EQ(t.screen.text().rowText(10), padded("    Name: a,b"));
@@ -211,14 +202,14 @@ TEST(InputNumber, ReadsTheReplyAsANumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        TypedScreen t(typed(c.keys));
+        TypedScreen t(Script().type(c.keys));
         EXPECT_EQ(t.screen.inputNumber("  Day    (DD) : "), c.want);
         EXPECT_EQ(t.screen.text().row(), 2);
     }
 }
 
 TEST(InputNumber, RefusesWhatIsNoNumberAndSaysOverflowFirst) {
-    TypedScreen t(typed("x1\r3,5\r1E39\r1994\r"));
+    TypedScreen t(Script().type("x1\r3,5\r1E39\r1994\r"));
     t.screen.moveTextCursor(13, 55);
     EXPECT_EQ(t.screen.inputNumber("  Year  (YYYY): "), 1994);
     const char* const rows[] = {
@@ -241,8 +232,6 @@ TEST(InputNumber, RefusesWhatIsNoNumberAndSaysOverflowFirst) {
 }
 
 TEST(InputLine, TheBreakKeyEndsTheProgram) {
-    std::deque<Key> keys = typed("ab");
-    keys.push_back({"", true});
-    TypedScreen t(std::move(keys));
+    TypedScreen t(Script().type("ab").breakKey());
     expectFatal([&] { t.screen.inputLine("? "); }, "*Unterbrochen*");
 }
