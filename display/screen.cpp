@@ -53,7 +53,7 @@ void Screen::setPalette(int attribute, int colourValue) {
 }
 
 std::string Screen::readKey() {
-    device_.show(raster_);
+    show();
     const std::optional<Key> key = device_.pollKey();
     if (!key) return "";
     if (key->isBreak) throw FatalError("*Unterbrochen*", "");

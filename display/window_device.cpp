@@ -21,6 +21,7 @@ constexpr int logicalHeight = 480;
 constexpr Uint64 refreshMs = 16;
 constexpr Uint32 yieldMs = 8;
 
+// F11 is not among them: it switches to full screen and back.
 const std::pair<SDL_Keycode, unsigned char> keysWithoutCharacter[] = {
     {SDLK_UP, scanCode::up},         {SDLK_DOWN, scanCode::down},
     {SDLK_LEFT, scanCode::left},     {SDLK_RIGHT, scanCode::right},
