@@ -54,10 +54,22 @@ replay_at '{break}' break.png
 
 # The same moment, frozen, for the window program; its frame timing keeps the real clock.
 # The library is preloaded as the faketime command does it, but without its extra process.
+preload='/usr/$LIB/faketime/libfaketime.so.1'
+leak_options=
+# A program built with AddressSanitizer needs its runtime first in the preload list. Its leak
+# check runs after SDL has unloaded Mesa's software driver, whose globals still held blocks
+# that are then reported as lost: the driver is preloaded so that it stays. libdbus keeps
+# its own blocks until dbus_shutdown(), which SDL leaves to the application; only they are
+# suppressed.
+asan_runtime=$(ldd "$moonscope" | awk '$1 ~ /^libasan\./ { print $3 }')
+if [ -n "$asan_runtime" ]; then
+    preload="$asan_runtime /usr/\$LIB/dri/swrast_dri.so $preload"
+    leak_options="suppressions=$source/tests/app/window_leaks.supp"
+fi
 start_program() {
     (cd "$source/data" &&
         TZ=UTC FAKETIME="1994-07-16 15:00:00" DONT_FAKE_MONOTONIC=1 \
-            LD_PRELOAD='/usr/$LIB/faketime/libfaketime.so.1' exec "$moonscope") \
+            LSAN_OPTIONS="$leak_options" LD_PRELOAD="$preload" exec "$moonscope") \
         2>"$work/moonscope.log" &
     program_pid=$!
 }
