@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev console-setup-linux)
 if [ "${1:-run}" = test ]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb libgl1-mesa-dri xdotool imagemagick faketime)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format
+               xvfb libgl1-mesa-dri xdotool imagemagick faketime)
 fi
 
 missing=()
