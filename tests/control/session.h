@@ -14,17 +14,8 @@
 #include "core/program_state.h"
 #include "display/headless_device.h"
 #include "display/screen.h"
+#include "tests/support/moment.h"
 #include "tests/support/script.h"
-
-struct Moment {
-    float month, day, year, hour, minute, second;
-    bool operator==(const Moment&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Moment& m) {
-    return out << m.month << '-' << m.day << '-' << m.year << ' ' << m.hour << ':' << m.minute
-               << ':' << m.second;
-}
 
 // What one pass showed and read.
 struct PassRecord {
@@ -55,7 +46,7 @@ public:
     std::optional<int> run() {
         PassObserver observer;
         observer.onMoonPlaced = [this](const ProgramState& s, int moon) {
-            if (moon == 1) shown = {s.utMonth, s.utDay, s.utYear, s.utHour, s.utMinute, s.utSecond};
+            if (moon == 1) shown = momentOf(s);
             moonX[moon] = s.moonX;
             if (onMoonPlaced) onMoonPlaced(s, moon);
         };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/moment.h"
+
 namespace {
 
 std::string nameOf(float month, float day, float year) {
@@ -88,12 +90,7 @@ TEST(ComputeDayCount, CountsDaysSince1899December31At12hUt) {
         SCOPED_TRACE(nameOf(c.month, c.day, c.year) + " " + std::to_string(int(c.hour)) + ":" +
                      std::to_string(int(c.minute)) + ":" + std::to_string(int(c.second)));
         ProgramState s;
-        s.utMonth = c.month;
-        s.utDay = c.day;
-        s.utYear = c.year;
-        s.utHour = c.hour;
-        s.utMinute = c.minute;
-        s.utSecond = c.second;
+        setMoment(s, {c.month, c.day, c.year, c.hour, c.minute, c.second});
         computeDayCount(s);
         EXPECT_EQ(s.julianDayNumber, c.wantJulianDayNumber);
         EXPECT_EQ(s.dayCount, c.wantDayCount);

@@ -6,21 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/moment.h"
+
 namespace {
-
-struct Moment {
-    float month, day, year, hour, minute, second;
-    bool operator==(const Moment&) const = default;
-};
-
-void PrintTo(const Moment& m, std::ostream* os) {
-    *os << m.month << "-" << m.day << "-" << m.year << " " << m.hour << ":" << m.minute << ":"
-        << m.second;
-}
-
-Moment momentOf(const ProgramState& s) {
-    return {s.utMonth, s.utDay, s.utYear, s.utHour, s.utMinute, s.utSecond};
-}
 
 Moment readClockUtAt(const char* date, const char* time, float offset) {
     ProgramState s;

@@ -4,30 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/moment.h"
+
 namespace {
-
-struct Moment {
-    float month, day, year, hour, minute;
-    bool operator==(const Moment&) const = default;
-};
-
-void PrintTo(const Moment& m, std::ostream* os) {
-    *os << m.month << "-" << m.day << "-" << m.year << " " << m.hour << ":" << m.minute;
-}
 
 ProgramState stateAt(const Moment& m, float daysInMonth) {
     ProgramState s;
-    s.utMonth = m.month;
-    s.utDay = m.day;
-    s.utYear = m.year;
-    s.utHour = m.hour;
-    s.utMinute = m.minute;
+    setMoment(s, m);
     s.daysInMonth = daysInMonth;
     return s;
-}
-
-Moment momentOf(const ProgramState& s) {
-    return {s.utMonth, s.utDay, s.utYear, s.utHour, s.utMinute};
 }
 
 }  // namespace
