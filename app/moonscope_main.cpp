@@ -4,8 +4,8 @@
 
 #include "control/run_program.h"
 #include "core/program_state.h"
+#include "display/devices/window_device.h"
 #include "display/screen.h"
-#include "display/window_device.h"
 
 int main() {
     try {

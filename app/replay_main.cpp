@@ -10,10 +10,10 @@
 #include "app/replay_trace.h"
 #include "control/run_program.h"
 #include "core/program_state.h"
-#include "display/headless_device.h"
+#include "display/devices/headless_device.h"
+#include "display/devices/local_clock.h"
+#include "display/devices/png_io.h"
 #include "display/latin1.h"
-#include "display/local_clock.h"
-#include "display/png_io.h"
 #include "display/screen.h"
 
 namespace {

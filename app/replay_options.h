@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "display/device.h"
-#include "display/headless_device.h"
+#include "display/devices/headless_device.h"
 
 // The command line of moonscope-replay.
 struct ReplayOptions {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "control/run_program.h"
+#include "control/pass_observer.h"
 
 // Writes one JSON object a line for every pass of the main loop: the step, the mode, the
 // moment and its day count, and each moon as it was placed in that pass. Floats are

@@ -15,7 +15,7 @@
 #include "control/main_loop.h"
 #include "core/mode.h"
 #include "core/start_up.h"
-#include "display/headless_device.h"
+#include "display/devices/headless_device.h"
 #include "tests/support/script.h"
 
 // The headless device on a clock that stands still, handed its keys as the benchmark goes
@@ -67,7 +67,7 @@ public:
         follow(runPass(s, screen, {}), Stage::DateEntry);
         follow(beginDateEntry(s, screen), Stage::PrepareMoment);
         follow(prepareMoment(s, screen), Stage::Pass);
-        follow(runPass(s, screen, {}), Stage::DateModeKeys);
+        follow(runPass(s, screen, {}), Stage::DateMode);
     }
 
     // One of the date-mode keys f, b, a and w, and the pass at the moment it moved to.
@@ -75,7 +75,7 @@ public:
         device.type(key);
         follow(runDateMode(s, screen), Stage::PrepareMoment);
         follow(prepareMoment(s, screen), Stage::Pass);
-        follow(runPass(s, screen, {}), Stage::DateModeKeys);
+        follow(runPass(s, screen, {}), Stage::DateMode);
     }
 
     // H, its two pages each ended by Enter, and the main display drawn again for a new sweep.

@@ -3,13 +3,13 @@
 #include "control/help_pages.h"
 #include "control/night_palette.h"
 #include "core/calendar.h"
-#include "core/clock_reading.h"
 #include "core/mode.h"
+#include "core/read_clock.h"
 #include "core/satellite_model.h"
 #include "core/stepped_time.h"
-#include "display/earth_view.h"
-#include "display/forecast.h"
-#include "display/view_from_above.h"
+#include "display/views/earth_view.h"
+#include "display/views/forecast.h"
+#include "display/views/view_from_above.h"
 #include "impact/impact_selection.h"
 
 namespace {
@@ -81,7 +81,7 @@ Stage runPass(ProgramState& s, Screen& screen, const PassObserver& observer) {
 
     if (inDateOrImpactMode(s)) {
         if (observer.onPassEnd) observer.onPassEnd(s);
-        return s.modeLetter == "d" ? Stage::DateModeKeys : Stage::FragmentKeys;
+        return s.modeLetter == "d" ? Stage::DateMode : Stage::SelectFragment;
     }
     s.modeLetter = screen.readKey();
     if (observer.onPassEnd) observer.onPassEnd(s);

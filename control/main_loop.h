@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/run_program.h"
+#include "control/pass_observer.h"
 #include "control/stage.h"
 #include "core/program_state.h"
 #include "display/screen.h"

@@ -4,6 +4,7 @@
 #include "control/date_mode.h"
 #include "control/main_loop.h"
 #include "core/start_up.h"
+#include "display/device.h"
 #include "display/fatal_report.h"
 #include "impact/impact_selection.h"
 
@@ -22,12 +23,14 @@ Stage runStage(Stage stage, ProgramState& s, Screen& screen, const PassObserver&
             return runPass(s, screen, observer);
         case Stage::DateEntry:
             return beginDateEntry(s, screen);
-        case Stage::DateModeKeys:
+        case Stage::DateMode:
             return runDateMode(s, screen);
         case Stage::ImpactSelection:
-            return beginImpactSelection(s, screen);
-        case Stage::FragmentKeys:
-            return selectFragment(s, screen);
+            beginImpactSelection(s, screen);
+            return Stage::SelectFragment;
+        case Stage::SelectFragment:
+            return selectFragment(s, screen) == FragmentChoice::Leave ? Stage::RebuildScreen
+                                                                      : Stage::PrepareMoment;
         case Stage::CreditsAndEnd:
             return showCreditsAndEnd(s, screen);
         case Stage::End:
@@ -43,7 +46,10 @@ int runProgram(ProgramState& s, Screen& screen, const PassObserver& observer) {
     // run one after another, never nested.
     try {
         Stage stage = Stage::StartUp;
-        while (stage != Stage::End) stage = runStage(stage, s, screen, observer);
+        while (stage != Stage::End) {
+            stage = runStage(stage, s, screen, observer);
+            screen.show();
+        }
         return 0;
     } catch (const FatalError& failure) {
         // A run cut off while the report waits for its key has still ended in failure.

@@ -8,9 +8,9 @@ enum class Stage {
     PrepareMoment,
     Pass,
     DateEntry,
-    DateModeKeys,
+    DateMode,
     ImpactSelection,
-    FragmentKeys,
+    SelectFragment,
     CreditsAndEnd,
     End,
 };

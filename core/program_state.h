@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "display/block.h"
+#include "common/block.h"
 
 // Per-moon tables are indexed 1 to 4 (Io, Europa, Ganymede, Callisto); entry 0 is unused.
 inline constexpr int moonTableSize = 5;

@@ -1,7 +1,7 @@
 #include "core/start_up.h"
 
+#include "common/blanks.h"
 #include "core/initialise_state.h"
-#include "display/blanks.h"
 
 namespace {
 

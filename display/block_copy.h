@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/block.h"
+#include "common/block.h"
 #include "display/raster.h"
 
 // Saves the rectangle between two corners, both included; only its part on the screen.

@@ -3,13 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "display/local_time.h"
 #include "display/raster.h"
-
-// One reading of the local clock.
-struct LocalTime {
-    int year = 0, month = 0, day = 0;
-    int hour = 0, minute = 0, second = 0, millisecond = 0;
-};
 
 // A key typed: its text (one Latin-1 character, or code 0 and the scan code for a key
 // without a character), or the break key.

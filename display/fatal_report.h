@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/fatal_error.h"
+#include "common/fatal_error.h"
 #include "display/screen.h"
 
 // Shows the failure where the cursor is and on standard error, then waits for any key.

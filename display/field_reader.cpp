@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "display/fatal_error.h"
-#include "display/number_text.h"
+#include "common/fatal_error.h"
+#include "display/number_reading.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "display/fatal_error.h"
+#include "common/fatal_error.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include <numbers>
 
+#include "common/fatal_error.h"
 #include "display/block_copy.h"
-#include "display/fatal_error.h"
+#include "display/device.h"
 #include "display/flood_fill.h"
 
 namespace {
@@ -50,6 +51,10 @@ void Screen::setPalette(int attribute, int colourValue) {
     requireAttribute(attribute, "setPalette");
     requireColourValue(colourValue, "setPalette");
     raster_.palette[attribute] = static_cast<std::uint8_t>(colourValue);
+}
+
+void Screen::show() {
+    device_.show(raster_);
 }
 
 std::string Screen::readKey() {

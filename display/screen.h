@@ -8,9 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "display/block.h"
-#include "display/clock_text.h"
-#include "display/device.h"
+#include "common/block.h"
+#include "display/clock_texts.h"
 #include "display/draw_circle.h"
 #include "display/draw_line.h"
 #include "display/field_reader.h"
@@ -18,8 +17,13 @@
 #include "display/raster.h"
 #include "display/text_screen.h"
 
+class Device;
+
 // The one face through which the program draws, prints, reads keys and replies, reads the
 // clock and reads the impact file. The same code runs under every device.
+//
+// The raster reaches the device only through show(): every key read shows it first, and
+// the top-level loop shows it after every stage, so no picture is drawn and never seen.
 class Screen {
 public:
     Screen(Device& device, std::filesystem::path dataDir)
@@ -43,7 +47,8 @@ public:
     // overflow "Überlauf" first, on its own row.
     void refuseReply(bool overflow = false);
 
-    // Keys: never waits; "" when no key waits. The break key ends the program.
+    // Keys: shows the raster, then reads without waiting; "" when no key waits. The break key
+    // ends the program.
     std::string readKey();
 
     // Drawing.
@@ -55,10 +60,10 @@ public:
     Block getBlock(double x1, double y1, double x2, double y2) const;
     void putBlock(double x, double y, const Block& block);
 
-    // The local date and time texts of one clock reading.
+    // The local date and time texts of one reading of the device's clock.
     ClockTexts clockReading();
 
-    // The impact file, looked up in the data folder.
+    // The impact file, looked up in the data folder, read field by field.
     void openInputFile(std::string_view name);
     std::string readTextField();
     float readNumberField();
@@ -67,7 +72,8 @@ public:
     // For the devices, the tests and the replay tool.
     const Raster& raster() const { return raster_; }
     const TextScreen& text() const { return text_; }
-    void show() { device_.show(raster_); }
+    // Hands the raster to the device, which shows it if it changed.
+    void show();
 
 private:
     // Reads keys with echo and editing up to Enter, then ends the line.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "display/fatal_error.h"
+#include "common/fatal_error.h"
 
 void loadImpactFile(ProgramState& s, Screen& screen) {
     screen.openInputFile(impactFileName);

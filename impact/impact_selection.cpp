@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "display/fatal_error.h"
+#include "common/fatal_error.h"
 #include "impact/impact_file.h"
 
 namespace {
@@ -54,15 +54,14 @@ bool selects(const std::string& key, const std::string& designation, int k) {
 
 }  // namespace
 
-Stage beginImpactSelection(ProgramState& s, Screen& screen) {
+void beginImpactSelection(ProgramState& s, Screen& screen) {
     screen.clearScreen();
     screen.drawLine(415, 50, 639, 340, 15, solidLine, LineForm::BoxOutline);
     loadImpactFile(s, screen);
     showFragmentScreen(screen);
-    return Stage::FragmentKeys;
 }
 
-Stage selectFragment(ProgramState& s, Screen& screen) {
+FragmentChoice selectFragment(ProgramState& s, Screen& screen) {
     showFragmentTable(s, screen);
     do {
         s.fragmentKey = screen.readKey();
@@ -70,7 +69,7 @@ Stage selectFragment(ProgramState& s, Screen& screen) {
     if (s.fragmentKey == "X" || s.fragmentKey == "x") {
         s.modeLetter.clear();
         s.liveCount = 0;
-        return Stage::RebuildScreen;
+        return FragmentChoice::Leave;
     }
 
     s.utYear = 1994;
@@ -87,7 +86,7 @@ Stage selectFragment(ProgramState& s, Screen& screen) {
     }
     s.liveCount = 0;
     s.modeLetter = 'i';
-    return Stage::PrepareMoment;
+    return FragmentChoice::Fragment;
 }
 
 void drawImpactMark(ProgramState& s, Screen& screen) {

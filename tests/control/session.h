@@ -12,7 +12,7 @@
 
 #include "control/run_program.h"
 #include "core/program_state.h"
-#include "display/headless_device.h"
+#include "display/devices/headless_device.h"
 #include "display/screen.h"
 #include "tests/support/moment.h"
 #include "tests/support/script.h"

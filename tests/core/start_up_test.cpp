@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "display/headless_device.h"
+#include "display/devices/headless_device.h"
 #include "display/screen.h"
 #include "tests/support/script.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "display/headless_device.h"
+#include "display/devices/headless_device.h"
 #include "display/screen.h"
 
 struct MoonPlace {

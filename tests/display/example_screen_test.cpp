@@ -15,10 +15,10 @@
 #include "core/calendar.h"
 #include "core/satellite_model.h"
 #include "core/start_up.h"
-#include "display/earth_view.h"
-#include "display/forecast.h"
-#include "display/png_io.h"
-#include "display/view_from_above.h"
+#include "display/devices/png_io.h"
+#include "display/views/earth_view.h"
+#include "display/views/forecast.h"
+#include "display/views/view_from_above.h"
 #include "tests/display/example_moment.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "display/headless_device.h"
+#include "display/devices/headless_device.h"
 #include "tests/support/padded_row.h"
 
 TEST(ShowFatalReport, ShowsTheFailureAndWhereThenWaitsForAKey) {

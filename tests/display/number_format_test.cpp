@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "display/fatal_error.h"
+#include "common/fatal_error.h"
 
 TEST(NumberText, SignOrBlankDigitsAndOneBlank) {
     struct Case {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "display/headless_device.h"
+#include "display/devices/headless_device.h"
 #include "tests/support/fatal_error_of.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/initialise_state.h"
-#include "display/headless_device.h"
+#include "display/devices/headless_device.h"
 #include "tests/support/fatal_error_of.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/initialise_state.h"
-#include "display/headless_device.h"
+#include "display/devices/headless_device.h"
 #include "impact/impact_selection.h"
 
 namespace {

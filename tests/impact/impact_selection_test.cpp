@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/initialise_state.h"
-#include "display/headless_device.h"
+#include "display/devices/headless_device.h"
 #include "tests/support/fatal_error_of.h"
 #include "tests/support/temp_folder.h"
 
@@ -43,7 +43,7 @@ protected:
         s_.modeLetter.clear();
     }
 
-    Stage selectWith(std::deque<Key> keys) {
+    FragmentChoice selectWith(std::deque<Key> keys) {
         HeadlessDevice device{std::move(keys), {1994, 7, 16, 15, 0, 0, 0}, 0, 0};
         Screen screen{device, "."};
         return selectFragment(s_, screen);
@@ -77,7 +77,7 @@ TEST_F(ImpactSelection, SetsTheMomentOfTheLastRecordWhoseLetterTheKeyIs) {
         const std::string key(c.key, c.key[0] == '\0' ? 2 : std::char_traits<char>::length(c.key));
         SCOPED_TRACE(key);
         setEarlierChoice();
-        EXPECT_EQ(selectWith({{key}}), Stage::PrepareMoment);
+        EXPECT_EQ(selectWith({{key}}), FragmentChoice::Fragment);
         EXPECT_EQ(s_.utYear, 1994);
         EXPECT_EQ(s_.utMonth, 7);
         EXPECT_EQ(s_.utDay, c.day);
@@ -95,7 +95,7 @@ TEST_F(ImpactSelection, SetsTheMomentOfTheLastRecordWhoseLetterTheKeyIs) {
 TEST_F(ImpactSelection, WaitsForAKey) {
     setRecords({{"A", 16, 20, 11, 70}});
     setEarlierChoice();
-    EXPECT_EQ(selectWith({{""}, {""}, {"a"}}), Stage::PrepareMoment);
+    EXPECT_EQ(selectWith({{""}, {""}, {"a"}}), FragmentChoice::Fragment);
     EXPECT_EQ(s_.impactLetter, "A");
 }
 
@@ -104,7 +104,7 @@ TEST_F(ImpactSelection, LeavesWithXWithoutTouchingTheMoment) {
     for (const char* key : {"X", "x"}) {
         SCOPED_TRACE(key);
         setEarlierChoice();
-        EXPECT_EQ(selectWith({{key}}), Stage::RebuildScreen);
+        EXPECT_EQ(selectWith({{key}}), FragmentChoice::Leave);
         EXPECT_EQ(s_.modeLetter, "");
         EXPECT_EQ(s_.liveCount, 0);
         EXPECT_EQ(s_.utYear, 2000);
@@ -126,7 +126,7 @@ TEST_F(ImpactSelection, EndsTheProgramOnAnEmptyDesignationUnlessLeft) {
     const std::optional<FatalError> error = fatalErrorOf([&] { selectWith({{"a"}}); });
     ASSERT_TRUE(error);
     EXPECT_STREQ(error->what(), "Unzul\xE4ssiger Funktionsaufruf");
-    EXPECT_EQ(selectWith({{"x"}}), Stage::RebuildScreen);
+    EXPECT_EQ(selectWith({{"x"}}), FragmentChoice::Leave);
 }
 
 TEST_F(ImpactSelection, SelectsALetterWithNoCharacter32CodesAbove) {
@@ -134,7 +134,7 @@ TEST_F(ImpactSelection, SelectsALetterWithNoCharacter32CodesAbove) {
     for (const char* key : {"\xE0", "\xFF"}) {
         SCOPED_TRACE(int(static_cast<unsigned char>(key[0])));
         setEarlierChoice();
-        EXPECT_EQ(selectWith({{key}}), Stage::PrepareMoment);
+        EXPECT_EQ(selectWith({{key}}), FragmentChoice::Fragment);
         EXPECT_EQ(s_.impactLetter, key);
     }
 }
@@ -149,8 +149,8 @@ protected:
                            "\r\nh6\r\nh7\r\nh8\r\nh9\r\n";
         for (const std::string& record : records) file += record + "\r\n";
         folder_.write("MOONSCOP.SL9", file);
-        ASSERT_EQ(beginImpactSelection(s_, screen_), Stage::FragmentKeys);
-        ASSERT_EQ(selectFragment(s_, screen_), Stage::RebuildScreen);
+        beginImpactSelection(s_, screen_);
+        ASSERT_EQ(selectFragment(s_, screen_), FragmentChoice::Leave);
     }
 
     // The text from the given column (1 to 80) on.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "display/fatal_error.h"
+#include "common/fatal_error.h"
 
 // The fatal report that the call ends in, if it ends in one.
 template <typename Call>

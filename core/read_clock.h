@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/program_state.h"
-#include "display/clock_text.h"
+#include "display/clock_texts.h"
 #include "display/screen.h"
 
 // The clock's local date at 00:00:00, no offset.

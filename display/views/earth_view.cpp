@@ -1,4 +1,4 @@
-#include "display/earth_view.h"
+#include "display/views/earth_view.h"
 
 #include <string_view>
 

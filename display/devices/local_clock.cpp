@@ -1,4 +1,4 @@
-#include "display/local_clock.h"
+#include "display/devices/local_clock.h"
 
 #include <chrono>
 #include <ctime>

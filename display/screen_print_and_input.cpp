@@ -1,8 +1,8 @@
 #include <vector>
 
-#include "display/blanks.h"
-#include "display/fatal_error.h"
-#include "display/number_text.h"
+#include "common/blanks.h"
+#include "common/fatal_error.h"
+#include "display/number_reading.h"
 #include "display/screen.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "display/view_from_above.h"
+#include "display/views/view_from_above.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "display/earth_view.h"
+#include "display/views/earth_view.h"
 #include "tests/display/example_moment.h"
 
 TEST(DrawViewFromAbove, PointsTheSunArrowAtTheSunOfTheExampleDate) {

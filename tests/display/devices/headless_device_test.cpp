@@ -1,4 +1,4 @@
-#include "display/headless_device.h"
+#include "display/devices/headless_device.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "display/view_from_above.h"
+#include "display/views/view_from_above.h"
 
 #include <cmath>
 
 #include "core/mode.h"
-#include "display/earth_view.h"
+#include "display/views/earth_view.h"
 
 void drawViewFromAbove(ProgramState& s, Screen& screen) {
     const double cx = s.jupiterX, cy = s.aboveCenterY;

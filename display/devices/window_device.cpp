@@ -1,4 +1,4 @@
-#include "display/window_device.h"
+#include "display/devices/window_device.h"
 
 #include <SDL.h>
 
@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "display/devices/local_clock.h"
 #include "display/latin1.h"
-#include "display/local_clock.h"
 #include "display/scan_codes.h"
 
 namespace {

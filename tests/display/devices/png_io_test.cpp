@@ -1,4 +1,4 @@
-#include "display/png_io.h"
+#include "display/devices/png_io.h"
 
 #include <gtest/gtest.h>
 

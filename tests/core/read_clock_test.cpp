@@ -1,4 +1,4 @@
-#include "core/clock_reading.h"
+#include "core/read_clock.h"
 
 #include <cmath>
 #include <limits>

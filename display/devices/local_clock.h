@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/device.h"
+#include "display/local_time.h"
 
 // The machine's local date and time, taken in one reading.
 LocalTime readLocalClock();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "display/device.h"
+#include "display/local_time.h"
 
 // The local date "mm-dd-yyyy" and time "hh:mm:ss" of one clock reading.
 struct ClockTexts {

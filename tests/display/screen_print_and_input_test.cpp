@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "display/fatal_error.h"
-#include "display/headless_device.h"
+#include "common/fatal_error.h"
+#include "display/devices/headless_device.h"
 #include "display/screen.h"
 #include "tests/support/padded_row.h"
 #include "tests/support/script.h"

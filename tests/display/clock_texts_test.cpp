@@ -1,4 +1,4 @@
-#include "display/clock_text.h"
+#include "display/clock_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "display/forecast.h"
+#include "display/views/forecast.h"
 
 #include <gtest/gtest.h>
 

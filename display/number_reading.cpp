@@ -1,4 +1,4 @@
-#include "display/number_text.h"
+#include "display/number_reading.h"
 
 #include <algorithm>
 #include <charconv>
