@@ -10,6 +10,9 @@ namespace {
 // Any number of date steps and help views runs in the same memory: no stage nests in the
 // one before it.
 TEST(BoundedMemory, TwentyThousandDateStepsAndFiveHundredHelpViews) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's quarantine holds freed memory back on purpose";
+#endif
     constexpr int rounds = 500;
     constexpr int stepsPerRound = 40;
     Script script;
