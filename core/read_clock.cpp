@@ -55,14 +55,21 @@ void readClockDate(ProgramState& s, const ClockTexts& clock) {
 void readClockUt(ProgramState& s, const ClockTexts& clock) {
     readClockDate(s, clock);
     const std::string& t = clock.time;
-    s.utHour = float(10 * digit(t, 1) + digit(t, 2) + s.utOffsetHours);
+    // An offset with a fraction of an hour adds its minutes first, carried into the hour.
+    const double offsetWholeHours = std::trunc(double(s.utOffsetHours));
+    const double offsetFraction = double(s.utOffsetHours) - offsetWholeHours;
+    const double offsetMinutes =
+        std::isfinite(offsetFraction) ? std::round(offsetFraction * 60) : 0;
+    const double minute = 10 * digit(t, 4) + digit(t, 5) + offsetMinutes;
+    const double hourCarry = std::floor(minute / 60);
+    s.utMinute = float(minute - 60 * hourCarry);
+    s.utHour = float(10 * digit(t, 1) + digit(t, 2) + offsetWholeHours + hourCarry);
     // Whole days are taken out by division, not by steps of 24, which stop changing a large
     // hour and would never end.
     const double days = std::floor(s.utHour / 24.0);
     s.utHour = float(s.utHour - 24 * days);
     s.utDay = float(s.utDay + days);
     carryDayIntoMonthAndYear(s);
-    s.utMinute = float(10 * digit(t, 4) + digit(t, 5));
     s.utSecond = float(10 * digit(t, 7) + digit(t, 8));
 }
 

@@ -1,7 +1,9 @@
 #include "core/start_up.h"
 
-#include "common/blanks.h"
+#include <optional>
+
 #include "core/initialise_state.h"
+#include "core/ut_offset.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ void showTitleScreen(const ProgramState& s, Screen& screen) {
     }
 }
 
-// Asked until the answer is a whole number of hours within a day either way.
+// Asked until the answer is a number of hours within a day either way.
 void askUtOffset(ProgramState& s, Screen& screen) {
     screen.printText("                Enter the number of hours to add to local", true);
     for (;;) {
@@ -78,24 +80,4 @@ void runStartUp(ProgramState& s, Screen& screen) {
     showTitleScreen(s, screen);
     askUtOffset(s, screen);
     deriveScale(s);
-}
-
-std::optional<float> parseUtOffset(std::string_view answer) {
-    if (answer.empty()) return 5.0f;
-    answer = withoutBlanksAround(answer);
-    if (answer.empty()) return std::nullopt;
-
-    int sign = 1;
-    if (answer.front() == '+' || answer.front() == '-') {
-        if (answer.front() == '-') sign = -1;
-        answer.remove_prefix(1);
-    }
-    if (answer.empty()) return std::nullopt;
-    int hours = 0;
-    for (const char c : answer) {
-        if (c < '0' || c > '9') return std::nullopt;
-        hours = 10 * hours + (c - '0');
-        if (hours > 24) return std::nullopt;
-    }
-    return float(sign * hours);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The main display through the replay tool: the sweep and the live passes in the trace, the
-# exit screen and its status, and the break key's report and status.
+# The main display through the replay tool: the sweep and the live passes in the trace, a
+# half-hour offset in the live UT, the exit screen and its status, and the break key's report and status.
 # Usage: main_display_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
 set -euo pipefail
 replay=$(realpath "$2") source=$(realpath "$3")
@@ -22,6 +22,12 @@ pass 1 | grep -q '"stepCount":1,.*"utDay":16,.*"utHour":1,' || fail "pass 1: $(p
 pass 169 | grep -q '"stepCount":169,.*"utDay":23,.*"utHour":1,' || fail "pass 169: $(pass 169)"
 pass 170 | grep -q '"utDay":16,.*"utHour":20,"utMinute":0,"utSecond":1' || fail "pass 170"
 shows "UT : 20 : 0 : 1" || fail "the status line does not show the clock's UT"
+
+# An offset of half an hour, typed either way, moves the live UT by its minutes too.
+for answer in '-5.5' '-5:30'; do
+    run "$answer\\rs" 20 || fail "the run with the offset $answer failed"
+    shows "UT : 9 : 30 : 1" || fail "the offset $answer does not show the clock's UT"
+done
 
 status=0
 run '\rx\r' 5 || status=$?

@@ -58,6 +58,37 @@ TEST(ReadClockUt, CarriesHoursIntoDaysMonthsAndYears) {
     }
 }
 
+TEST(ReadClockUt, AddsTheMinutesOfAnOffsetWithTheirCarries) {
+    struct Case {
+        const char* date;
+        const char* time;
+        float offset;
+        Moment want;
+    };
+    const Case cases[] = {
+        // India: UT is local time less 5:30.
+        {"07-16-1994", "15:00:00", -5.5f, {7, 16, 1994, 9, 30, 0}},
+        {"07-16-1994", "15:45:20", -5.5f, {7, 16, 1994, 10, 15, 20}},
+        {"07-16-1994", "05:29:59", -5.5f, {7, 15, 1994, 23, 59, 59}},
+        {"03-01-1992", "05:00:00", -5.5f, {2, 29, 1992, 23, 30, 0}},
+        {"03-01-1993", "05:15:00", -5.5f, {2, 28, 1993, 23, 45, 0}},
+        {"01-01-1995", "00:10:00", -5.75f, {12, 31, 1994, 18, 25, 0}},
+        // Newfoundland: local time plus 3:30, carried forwards.
+        {"07-16-1994", "20:30:00", 3.5f, {7, 17, 1994, 0, 0, 0}},
+        {"01-31-1994", "22:45:00", 3.5f, {2, 1, 1994, 2, 15, 0}},
+        {"02-28-1992", "23:59:00", 0.25f, {2, 29, 1992, 0, 14, 0}},
+        {"12-31-1994", "23:40:05", 0.5f, {1, 1, 1995, 0, 10, 5}},
+        {"12-31-1994", "24:00:00", -0.5f, {12, 31, 1994, 23, 30, 0}},
+        {"07-16-1994", "24:00:00", -5.5f, {7, 16, 1994, 18, 30, 0}},
+        {"07-16-1994", "12:00:00", -9.5f, {7, 16, 1994, 2, 30, 0}},
+        {"07-16-1994", "12:50:00", float(4 / 3.0), {7, 16, 1994, 14, 10, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.time + " offset " + std::to_string(c.offset));
+        EXPECT_EQ(readClockUtAt(c.date, c.time, c.offset), c.want);
+    }
+}
+
 TEST(ReadClockUt, CarriesOffsetsFarBeyondADayAndEnds) {
     // 1461 days are four years: the same date comes back four years on or back.
     EXPECT_EQ(readClockUtAt("07-16-1994", "15:00:00", 1461 * 24 + 5),
