@@ -4,6 +4,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,29 +70,50 @@ void chooseWindowSize(int& width, int& height) {
     height = int(logicalHeight * scale);
 }
 
+// One owner per handle, released by SDL's own function; each creation is checked where it
+// happens, so a failure names what failed.
+template <auto destroy>
+struct Release {
+    template <class T>
+    void operator()(T* handle) const {
+        destroy(handle);
+    }
+};
+using WindowHandle = std::unique_ptr<SDL_Window, Release<SDL_DestroyWindow>>;
+using RendererHandle = std::unique_ptr<SDL_Renderer, Release<SDL_DestroyRenderer>>;
+using TextureHandle = std::unique_ptr<SDL_Texture, Release<SDL_DestroyTexture>>;
+
+// SDL's video started, and stopped again when the window is gone.
+struct VideoSession {
+    VideoSession() {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
+    }
+    ~VideoSession() { SDL_Quit(); }
+    VideoSession(const VideoSession&) = delete;
+    VideoSession& operator=(const VideoSession&) = delete;
+};
+
+template <class Handle>
+Handle checked(Handle handle) {
+    if (!handle) throw WindowUnavailable(SDL_GetError());
+    return handle;
+}
+
 }  // namespace
 
 struct WindowDevice::Window {
-    bool sdlStarted = false;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    // Declared in the order of creation: released in reverse, the session last.
+    VideoSession video;
+    WindowHandle window;
+    RendererHandle renderer;
+    TextureHandle texture;
     std::deque<Key> keys;
     Raster shown;             // the raster of the last show
     bool unpresented = true;  // the window does not show it yet
     bool changedSincePoll = true;
     Uint64 lastPresent = 0;
 
-    ~Window() {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        if (sdlStarted) SDL_Quit();
-    }
-
     void open() {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
-        sdlStarted = true;
         // Without a desktop SDL falls back to drivers that show nothing: the program would
         // run on unseen.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -102,17 +124,17 @@ struct WindowDevice::Window {
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         int width = 0, height = 0;
         chooseWindowSize(width, height);
-        window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-        if (window) renderer = SDL_CreateRenderer(window, -1, 0);
-        if (renderer)
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight);
-        if (!texture) throw WindowUnavailable(SDL_GetError());
-        SDL_SetWindowMinimumSize(window, logicalWidth / 2, logicalHeight / 2);
-        SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight);
+        window = checked(WindowHandle{SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED,
+                                                       SDL_WINDOWPOS_CENTERED, width, height,
+                                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN)});
+        renderer = checked(RendererHandle{SDL_CreateRenderer(window.get(), -1, 0)});
+        texture = checked(TextureHandle{SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                          SDL_TEXTUREACCESS_STREAMING, screenWidth,
+                                                          screenHeight)});
+        SDL_SetWindowMinimumSize(window.get(), logicalWidth / 2, logicalHeight / 2);
+        SDL_RenderSetLogicalSize(renderer.get(), logicalWidth, logicalHeight);
         // Shown only now: making the renderer may replace the window underneath.
-        SDL_ShowWindow(window);
+        SDL_ShowWindow(window.get());
         SDL_StartTextInput();
     }
 
@@ -133,8 +155,9 @@ struct WindowDevice::Window {
                     break;
                 case SDL_KEYDOWN:
                     if (togglesFullScreen(event.key.keysym)) {
-                        const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
-                        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                        const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+                        SDL_SetWindowFullscreen(window.get(),
+                                                full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                         unpresented = true;
                     } else if (std::optional<Key> key = keyOfKeyDown(event.key.keysym)) {
                         keys.push_back(std::move(*key));
@@ -152,16 +175,16 @@ struct WindowDevice::Window {
         }
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+        if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return;
         for (int y = 0; y < screenHeight; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
             for (int x = 0; x < screenWidth; ++x) row[x] = argb[shown.at(x, y)];
         }
-        SDL_UnlockTexture(texture);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
+        SDL_UnlockTexture(texture.get());
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+        SDL_RenderPresent(renderer.get());
         lastPresent = SDL_GetTicks64();
         unpresented = false;
     }
