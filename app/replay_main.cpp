@@ -15,6 +15,7 @@
 #include "display/devices/png_io.h"
 #include "display/latin1.h"
 #include "display/screen.h"
+#include "display/seen_text.h"
 
 namespace {
 
@@ -29,9 +30,13 @@ std::ofstream openOutput(const std::optional<std::filesystem::path>& path) {
     return out;
 }
 
+// The screen as a person reads it: a cell that shows no character is written as a shade.
 bool writeScreenText(std::ofstream& out, const Screen& screen) {
-    for (int row = 1; row <= textRows; ++row)
-        out << utf8FromLatin1(screen.text().rowText(row)) << '\n';
+    for (int row = 1; row <= textRows; ++row) {
+        for (const std::optional<char>& cell : seenRow(screen.raster(), row))
+            out << (cell ? utf8FromLatin1(std::string(1, *cell)) : drawnCellMark);
+        out << '\n';
+    }
     out.close();
     return bool(out);
 }
@@ -65,12 +70,14 @@ int main(int argc, char** argv) {
                           options.clockStepSeconds, options.idlePolls);
     ProgramState s;
     Screen screen(device, options.dataDir);
+    PassTrace trace(traceOut);
     int status = 0;
     try {
-        status = runProgram(s, screen, options.traceFile ? traceTo(traceOut) : PassObserver{});
+        status = runProgram(s, screen, options.traceFile ? trace.observer() : PassObserver{});
     } catch (const EndOfRun&) {
         // The script's keys and idle polls are used up: the run stops where it is.
     }
+    if (options.traceFile) trace.endRun(s);
 
     bool written = true;
     if (options.traceFile) {

@@ -118,8 +118,10 @@ Runs Moonscope Plotter without a window, on typed-ahead keys and a set clock.
   --idle-polls N      key polls without a key after the last key before the run
                       stops (default 2000)
   --png F             the screen when the run stops, as a PNG picture
-  --screen-text F     the 25 text rows when the run stops, as UTF-8 text
-  --trace F           one JSON object a line for every pass of the main loop
+  --screen-text F     the 25 text rows when the run stops, as UTF-8 text, read off
+                      the screen: a cell that shows no character (a drawing, or text
+                      drawn over) is ▒
+  --trace F           one JSON object a line for every pass the picture shows
   --dir D             the folder of the impact-time file (default: the current one)
 
 Exit status: 0 when the run stopped or the program ended, 1 after a fatal report,

@@ -30,3 +30,6 @@ ReplayOptions parseReplayOptions(const std::vector<std::string>& arguments);
 std::optional<LocalTime> parseClockSetting(const std::string& text);
 
 extern const char* const replayUsage;
+
+// What --screen-text writes for a cell that shows no character: a drawing, or text drawn over.
+inline constexpr const char* drawnCellMark = "\u2592";

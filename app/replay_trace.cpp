@@ -1,21 +1,12 @@
 #include "app/replay_trace.h"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
-#include <memory>
-#include <optional>
 #include <string>
 
 #include "display/latin1.h"
 
 namespace {
-
-struct MoonPlacement {
-    float moonX, moonDepth, moonAboveY, moonEarthY;
-};
-
-using PassMoons = std::array<std::optional<MoonPlacement>, moonTableSize>;
 
 // Nine significant digits read back as the same float; JSON has no infinities or NaN.
 std::string jsonNumber(float value) {
@@ -44,39 +35,44 @@ std::string jsonString(const std::string& latin1) {
     return out + "\"";
 }
 
-void writePass(std::ostream& out, const ProgramState& s, const PassMoons& moons) {
-    out << "{\"stepCount\":" << jsonNumber(s.stepCount)
-        << ",\"modeLetter\":" << jsonString(s.modeLetter)
-        << ",\"utMonth\":" << jsonNumber(s.utMonth) << ",\"utDay\":" << jsonNumber(s.utDay)
-        << ",\"utYear\":" << jsonNumber(s.utYear) << ",\"utHour\":" << jsonNumber(s.utHour)
-        << ",\"utMinute\":" << jsonNumber(s.utMinute) << ",\"utSecond\":" << jsonNumber(s.utSecond)
-        << ",\"dayCount\":" << jsonNumber(s.dayCount) << ",\"moons\":[";
-    const char* separator = "";
-    for (int i = 1; i < moonTableSize; ++i) {
-        if (!moons[i]) continue;
-        const MoonPlacement& m = *moons[i];
-        out << separator << "{\"moon\":" << i << ",\"moonX\":" << jsonNumber(m.moonX)
-            << ",\"moonDepth\":" << jsonNumber(m.moonDepth)
-            << ",\"moonAboveY\":" << jsonNumber(m.moonAboveY)
-            << ",\"moonEarthY\":" << jsonNumber(m.moonEarthY) << "}";
-        separator = ",";
-    }
-    out << "]}\n";
-}
-
 }  // namespace
 
-PassObserver traceTo(std::ostream& out) {
-    // Shared by the two callbacks: the moons placed so far in the pass under way.
-    const auto moons = std::make_shared<PassMoons>();
+PassObserver PassTrace::observer() {
     return {
-        [moons](const ProgramState& s, int moon) {
+        [this](const ProgramState& s, int moon) {
             if (moon >= 1 && moon < moonTableSize)
-                (*moons)[moon] = MoonPlacement{s.moonX, s.moonDepth, s.moonAboveY, s.moonEarthY};
+                moons_[moon] = MoonPlacement{s.moonX, s.moonDepth, s.moonAboveY, s.moonEarthY};
         },
-        [moons, &out](const ProgramState& s) {
-            writePass(out, s, *moons);
-            moons->fill(std::nullopt);
-        },
+        [this](const ProgramState& s) { writePass(s, s.modeLetter); },
     };
+}
+
+void PassTrace::endRun(const ProgramState& s) {
+    for (const std::optional<MoonPlacement>& moon : moons_) {
+        if (moon) {
+            writePass(s, "");
+            return;
+        }
+    }
+}
+
+void PassTrace::writePass(const ProgramState& s, const std::string& keyRead) {
+    out_ << "{\"stepCount\":" << jsonNumber(s.stepCount)
+         << ",\"modeLetter\":" << jsonString(keyRead) << ",\"utMonth\":" << jsonNumber(s.utMonth)
+         << ",\"utDay\":" << jsonNumber(s.utDay) << ",\"utYear\":" << jsonNumber(s.utYear)
+         << ",\"utHour\":" << jsonNumber(s.utHour) << ",\"utMinute\":" << jsonNumber(s.utMinute)
+         << ",\"utSecond\":" << jsonNumber(s.utSecond) << ",\"dayCount\":" << jsonNumber(s.dayCount)
+         << ",\"moons\":[";
+    const char* separator = "";
+    for (int i = 1; i < moonTableSize; ++i) {
+        if (!moons_[i]) continue;
+        const MoonPlacement& m = *moons_[i];
+        out_ << separator << "{\"moon\":" << i << ",\"moonX\":" << jsonNumber(m.moonX)
+             << ",\"moonDepth\":" << jsonNumber(m.moonDepth)
+             << ",\"moonAboveY\":" << jsonNumber(m.moonAboveY)
+             << ",\"moonEarthY\":" << jsonNumber(m.moonEarthY) << "}";
+        separator = ",";
+    }
+    out_ << "]}\n";
+    moons_.fill(std::nullopt);
 }

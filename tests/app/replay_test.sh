@@ -22,20 +22,32 @@ printf '\\r' >keys.txt
 "$replay" "${clock[@]}" --keys-file keys.txt --dir "$source/data" --png again.png
 cmp -s title.png again.png || fail "the same keys from --keys-file gave another picture"
 
-# The 25 text rows, 80 characters each, in UTF-8.
+# The 25 text rows, 80 characters each, in UTF-8: Latin-1 characters and the mark of a cell
+# that shows none.
 "$replay" "${clock[@]}" --keys '\r' --dir "$source/data" --screen-text screen.txt
-iconv -f UTF-8 -t ISO-8859-1 screen.txt >screen.latin1 || fail "--screen-text is not UTF-8"
+sed 's/\xE2\x96\x92/#/g' screen.txt | iconv -f UTF-8 -t ISO-8859-1 >screen.latin1 ||
+    fail "--screen-text is not UTF-8"
 [ "$(wc -l <screen.latin1)" = 25 ] || fail "--screen-text has $(wc -l <screen.latin1) rows, not 25"
 awk 'length($0) != 80 { bad = 1 } END { exit bad }' screen.latin1 ||
     fail "--screen-text has a row that is not 80 characters long"
 
-# A trace line for every pass, counted from 1, with the four moons.
-"$replay" "${clock[@]}" --keys '\r' --dir "$source/data" --trace trace.json
-[ -s trace.json ] || fail "--trace wrote no pass"
-awk -v want='"stepCount":' '
-    index($0, "{" want NR ",") != 1 { print "pass " NR " is not numbered " NR; bad = 1 }
-    gsub(/"moon":/, "&") != 4 { print "pass " NR " has not four moons"; bad = 1 }
-    END { exit bad }' trace.json || fail "--trace lines are not one a pass"
+# What a person sees: after D the entry box has covered the forecast's day labels and its
+# column header, which were printed there before.
+"$replay" "${clock[@]}" --keys '\r{wait 200}d' --dir "$source/data" --screen-text entry.txt
+grep -q 'Enter a new date' entry.txt || fail "no entry box after D"
+grep -Eq 'West|East|Day| (1[6-9]|2[0-3]) *$' entry.txt && fail "--screen-text shows what the box covers"
+
+# A trace line for every pass the picture shows, counted from 1, with the four moons: with
+# N polls that find no key, N + 1 passes.
+for polls in 0 5; do
+    "$replay" "${clock[@]}" --keys '\r' --dir "$source/data" --trace trace.json --idle-polls $polls
+    [ "$(wc -l <trace.json)" = $((polls + 1)) ] ||
+        fail "--idle-polls $polls: $(wc -l <trace.json) trace lines, not $((polls + 1))"
+    awk -v want='"stepCount":' '
+        index($0, "{" want NR ",") != 1 { print "pass " NR " is not numbered " NR; bad = 1 }
+        gsub(/"moon":/, "&") != 4 { print "pass " NR " has not four moons"; bad = 1 }
+        END { exit bad }' trace.json || fail "--trace lines are not one a pass"
+done
 
 # A fatal report: status 1, the report on the screen.
 status=0

@@ -18,9 +18,10 @@ void place(const PassObserver& observer, ProgramState& s, int moon, float x, flo
 
 }  // namespace
 
-TEST(TraceTo, WritesAPassAsOneJsonLineThatReadsBackExactly) {
+TEST(PassTrace, WritesAPassAsOneJsonLineThatReadsBackExactly) {
     std::ostringstream out;
-    const PassObserver observer = traceTo(out);
+    PassTrace trace(out);
+    const PassObserver observer = trace.observer();
     ProgramState s;
     s.stepCount = 170;
     s.modeLetter = std::string("\0H", 2);  // the last key read was the up arrow
@@ -44,9 +45,10 @@ TEST(TraceTo, WritesAPassAsOneJsonLineThatReadsBackExactly) {
               "\"moonAboveY\":null,\"moonEarthY\":0}]}\n");
 }
 
-TEST(TraceTo, StartsEachPassWithoutTheMoonsOfTheLastAndEscapesTheMode) {
+TEST(PassTrace, StartsEachPassWithoutTheMoonsOfTheLastAndEscapesTheMode) {
     std::ostringstream out;
-    const PassObserver observer = traceTo(out);
+    PassTrace trace(out);
+    const PassObserver observer = trace.observer();
     ProgramState s;
     place(observer, s, 2, 1, 2, 3, 4);
     observer.onPassEnd(s);
@@ -57,4 +59,28 @@ TEST(TraceTo, StartsEachPassWithoutTheMoonsOfTheLastAndEscapesTheMode) {
               "{\"stepCount\":0,\"modeLetter\":\"\\\"\\\\\xC3\xA4\",\"utMonth\":0,\"utDay\":0,"
               "\"utYear\":0,\"utHour\":0,\"utMinute\":0,\"utSecond\":0,\"dayCount\":0,"
               "\"moons\":[]}\n");
+}
+
+TEST(PassTrace, EndsTheRunWithThePassItCutOffAndNoKeyRead) {
+    std::ostringstream out;
+    PassTrace trace(out);
+    const PassObserver observer = trace.observer();
+    ProgramState s;
+    s.stepCount = 1;
+    place(observer, s, 1, 1, 2, 3, 4);
+    observer.onPassEnd(s);
+    const std::string ended = out.str();
+    trace.endRun(s);  // the pass had ended: nothing is under way
+    EXPECT_EQ(out.str(), ended);
+
+    out.str("");
+    s.stepCount = 2;
+    s.modeLetter = 's';  // the key of the pass before, not of the one cut off
+    place(observer, s, 3, 5, 6, 7, 8);
+    trace.endRun(s);
+    EXPECT_EQ(out.str(),
+              "{\"stepCount\":2,\"modeLetter\":\"\",\"utMonth\":0,\"utDay\":0,"
+              "\"utYear\":0,\"utHour\":0,\"utMinute\":0,\"utSecond\":0,\"dayCount\":0,"
+              "\"moons\":[{\"moon\":3,\"moonX\":5,\"moonDepth\":6,\"moonAboveY\":7,"
+              "\"moonEarthY\":8}]}\n");
 }

@@ -16,7 +16,8 @@ shows() { grep -qF -- "$1" "$work/screen.txt"; }
 pass() { sed -n "${1}p" "$work/trace.jsonl"; }
 
 run '\r' 171 || fail "the run without keys failed"
-[ "$(wc -l <"$work/trace.jsonl")" = 171 ] || fail "not one trace line a pass"
+# 171 passes find no key; the run stops at the key read of the next, which is drawn too.
+[ "$(wc -l <"$work/trace.jsonl")" = 172 ] || fail "not one trace line a pass"
 # At a pass's end the sweep has moved on one hour; a live pass holds the clock's UT.
 pass 1 | grep -q '"stepCount":1,.*"utDay":16,.*"utHour":1,' || fail "pass 1: $(pass 1)"
 pass 169 | grep -q '"stepCount":169,.*"utDay":23,.*"utHour":1,' || fail "pass 169: $(pass 169)"

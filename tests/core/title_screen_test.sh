@@ -9,6 +9,8 @@ cd "$work"
 
 "$replay" --clock "07-16-1994 15:00:00" --keys '' --png title.png --screen-text title.txt
 
+# "#" stands for a cell that shows no character (a moon's mark): one byte wide while the
+# rows are padded, it becomes the replay tool's mark afterwards.
 row() { printf '%-80s\n' "$1"; }
 {
     row ""
@@ -24,19 +26,19 @@ row() { printf '%-80s\n' "$1"; }
     row ""
     row "       then the current locations are displayed from two viewpoints."
     row ""
-    row "       The satellites displayed are :       Io"
+    row "       The satellites displayed are :   ##  Io"
     row ""
-    row "                                            Europa"
+    row "                                        ##  Europa"
     row ""
-    row "                                            Ganymede"
+    row "                                        ##  Ganymede"
     row ""
-    row "                                            Callisto"
+    row "                                        ##  Callisto"
     row ""
     row "                Enter the number of hours to add to local"
     row "              time to get Universal Time (Default -> 5) : "
     row ""
     row ""
-} >want.txt
+} | sed 's/#/\xE2\x96\x92/g' >want.txt
 diff want.txt title.txt
 
 # A PNG picture of 640 x 350 pixels: the signature, then the width and height of its header.
