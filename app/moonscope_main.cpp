@@ -1,7 +1,7 @@
-// moonscope: the program in a desktop window, reading the impact-time file from the folder
-// it is started in.
+// moonscope: the program in a desktop window.
 #include <iostream>
 
+#include "app/data_folders.h"
 #include "control/run_program.h"
 #include "core/program_state.h"
 #include "display/devices/window_device.h"
@@ -11,7 +11,7 @@ int main() {
     try {
         WindowDevice device;
         ProgramState s;
-        Screen screen(device, ".");
+        Screen screen(device, defaultDataFolders());
         return runProgram(s, screen);
     } catch (const WindowUnavailable& e) {
         std::cerr << "moonscope: cannot open a window: " << e.what() << '\n';

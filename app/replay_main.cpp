@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/data_folders.h"
 #include "app/replay_keys.h"
 #include "app/replay_options.h"
 #include "app/replay_trace.h"
@@ -55,8 +56,8 @@ int main(int argc, char** argv) {
         }
         keys = parseKeyScript(options.keyScriptFile ? readKeyScriptFile(*options.keyScriptFile)
                                                     : options.keyScript);
-        if (!std::filesystem::is_directory(options.dataDir))
-            throw std::invalid_argument("no folder " + options.dataDir.string());
+        if (options.dataDir && !std::filesystem::is_directory(*options.dataDir))
+            throw std::invalid_argument("no folder " + options.dataDir->string());
         pngOut = openOutput(options.pngFile);
         screenTextOut = openOutput(options.screenTextFile);
         traceOut = openOutput(options.traceFile);
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     HeadlessDevice device(std::move(keys), options.clock.value_or(readLocalClock()),
                           options.clockStepSeconds, options.idlePolls);
     ProgramState s;
-    Screen screen(device, options.dataDir);
+    Screen screen(device, options.dataDir ? std::vector{*options.dataDir} : defaultDataFolders());
     PassTrace trace(traceOut);
     int status = 0;
     try {

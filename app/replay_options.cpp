@@ -122,7 +122,9 @@ Runs Moonscope Plotter without a window, on typed-ahead keys and a set clock.
                       the screen: a cell that shows no character (a drawing, or text
                       drawn over) is ▒
   --trace F           one JSON object a line for every pass the picture shows
-  --dir D             the folder of the impact-time file (default: the current one)
+  --dir D             the one folder the impact-time file is looked for in (default:
+                      the current folder, then the installed data folder, then for a
+                      build the source tree's data/)
 
 Exit status: 0 when the run stopped or the program ended, 1 after a fatal report,
 2 for a bad command line.

@@ -18,7 +18,7 @@ struct ReplayOptions {
     std::optional<std::filesystem::path> pngFile;
     std::optional<std::filesystem::path> screenTextFile;
     std::optional<std::filesystem::path> traceFile;
-    std::filesystem::path dataDir = ".";
+    std::optional<std::filesystem::path> dataDir;  // absent: the default data folders
     bool showHelp = false;
 };
 

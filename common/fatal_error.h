@@ -12,6 +12,9 @@ struct FatalError : std::runtime_error {
     std::string where;
 };
 
+// The message of a file that is not there.
+inline constexpr const char* fileNotFound = "Datei nicht gefunden";
+
 // The message of a call with an argument outside its range.
 inline constexpr const char* illegalFunctionCall = "Unzul\xE4ssiger Funktionsaufruf";
 

@@ -19,7 +19,7 @@ void FieldReader::open(const std::filesystem::path& path) {
     // Only a regular file: a pipe or a device could block the program or never end.
     std::ifstream file;
     if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
-    if (!file.is_open()) throw FatalError("Datei nicht gefunden", name_);
+    if (!file.is_open()) throw FatalError(fileNotFound, name_);
     data_.resize(maxFileSize);
     file.read(data_.data(), static_cast<std::streamsize>(data_.size()));
     data_.resize(static_cast<std::size_t>(file.gcount()));

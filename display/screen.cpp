@@ -5,6 +5,7 @@
 #include "common/fatal_error.h"
 #include "display/block_copy.h"
 #include "display/device.h"
+#include "display/find_data_file.h"
 #include "display/flood_fill.h"
 
 namespace {
@@ -100,7 +101,12 @@ ClockTexts Screen::clockReading() {
 }
 
 void Screen::openInputFile(std::string_view name) {
-    file_.open(dataDir_ / name);
+    const std::optional<std::filesystem::path> found = findDataFile(dataFolders_, name);
+    if (!found) {
+        file_.close();
+        throw FatalError(fileNotFound, std::string(name));
+    }
+    file_.open(*found);
 }
 
 std::string Screen::readTextField() {

@@ -26,8 +26,11 @@ class Device;
 // the top-level loop shows it after every stage, so no picture is drawn and never seen.
 class Screen {
 public:
-    Screen(Device& device, std::filesystem::path dataDir)
-        : device_(device), dataDir_(std::move(dataDir)) {}
+    // The impact file is looked for in the data folders, in their order.
+    Screen(Device& device, std::vector<std::filesystem::path> dataFolders)
+        : device_(device), dataFolders_(std::move(dataFolders)) {}
+    Screen(Device& device, std::filesystem::path dataFolder)
+        : Screen(device, std::vector{std::move(dataFolder)}) {}
 
     // Modes and colours.
     void setGraphicsMode();
@@ -80,7 +83,7 @@ private:
     std::string readReply();
 
     Device& device_;
-    std::filesystem::path dataDir_;
+    std::vector<std::filesystem::path> dataFolders_;
     Raster raster_;
     TextScreen text_;
     FieldReader file_;

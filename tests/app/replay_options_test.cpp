@@ -12,7 +12,7 @@ TEST(ParseReplayOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
     EXPECT_FALSE(o.keyScriptFile);
     EXPECT_EQ(o.idlePolls, 2000);
     EXPECT_FALSE(o.pngFile || o.screenTextFile || o.traceFile);
-    EXPECT_EQ(o.dataDir, ".");
+    EXPECT_FALSE(o.dataDir);
     EXPECT_FALSE(o.showHelp);
 }
 
