@@ -10,6 +10,12 @@ namespace {
 
 constexpr char endOfFile = '\x1A';  // Ctrl-Z
 
+// Outside quotes a line feed alone ends a line as CR LF does, so a file saved with Unix line
+// ends reads as the same file with CR LF.
+bool endsLine(char c) {
+    return c == '\r' || c == '\n';
+}
+
 }  // namespace
 
 void FieldReader::open(const std::filesystem::path& path) {
@@ -26,9 +32,8 @@ void FieldReader::open(const std::filesystem::path& path) {
     data_.resize(std::min(data_.find(endOfFile), data_.size()));
 }
 
-// A line feed that follows no carriage return ends nothing, so it is passed over with blanks.
 void FieldReader::skipBlanks() {
-    while (next_ < data_.size() && (data_[next_] == ' ' || data_[next_] == '\n')) ++next_;
+    while (next_ < data_.size() && data_[next_] == ' ') ++next_;
 }
 
 void FieldReader::startField() {
@@ -46,6 +51,8 @@ void FieldReader::takeSeparator() {
     } else if (data_[next_] == '\r') {
         ++next_;
         if (next_ < data_.size() && data_[next_] == '\n') ++next_;
+    } else if (data_[next_] == '\n') {
+        ++next_;
     }
 }
 
@@ -57,8 +64,8 @@ std::string FieldReader::readTextField() {
         text = data_.substr(next_ + 1, std::min(close - next_ - 1, maxFieldLength));
         next_ = std::min(close + 1, data_.size());
     } else {
-        for (; next_ < data_.size() && data_[next_] != ',' && data_[next_] != '\r'; ++next_) {
-            if (data_[next_] != '\n' && text.size() < maxFieldLength) text += data_[next_];
+        for (; next_ < data_.size() && data_[next_] != ',' && !endsLine(data_[next_]); ++next_) {
+            if (text.size() < maxFieldLength) text += data_[next_];
         }
         text.erase(text.find_last_not_of(' ') + 1);
     }
@@ -71,8 +78,8 @@ float FieldReader::readNumberField() {
     std::string text;
     for (; next_ < data_.size(); ++next_) {
         const char c = data_[next_];
-        if (c == ' ' || c == ',' || c == '\r') break;
-        if (c != '\n') text += c;
+        if (c == ' ' || c == ',' || endsLine(c)) break;
+        text += c;
     }
     takeSeparator();
     const NumberReading reading = readNumberText(text);

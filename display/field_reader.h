@@ -11,7 +11,8 @@ inline constexpr std::size_t maxFileSize = 1 << 20;
 inline constexpr std::size_t maxFieldLength = 255;
 
 // Reads a text file by comma- and line-separated fields. Characters are 8-bit; a line ends
-// with CR LF or with CR alone; the file ends at its physical end or at Ctrl-Z.
+// with CR LF, with CR alone or, outside double quotes, with LF alone; the file ends at its
+// physical end or at Ctrl-Z.
 class FieldReader {
 public:
     void open(const std::filesystem::path& path);  // "Datei nicht gefunden" if missing

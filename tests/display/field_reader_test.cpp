@@ -40,11 +40,14 @@ TEST_F(FieldReaderTest, ReadsTextFieldsByTheirSyntax) {
     const Case cases[] = {
         {"comma and CR LF", "abc,def\r\nghi", {"abc", "def", "ghi"}},
         {"CR alone ends a line", "abc\rdef", {"abc", "def"}},
-        {"lone LF is dropped", "ab\ncd,e\n", {"abcd", "e"}},
+        {"LF alone ends a line", "ab\ncd,e\n", {"ab", "cd", "e"}},
+        {"LF inside quotes is kept", "\"a\nb\"\nc", {"a\nb", "c"}},
+        {"empty line with LF", "a\n\nb", {"a", "", "b"}},
         {"blanks", "   two words   ,x", {"two words", "x"}},
         {"quoted", "\"a, b\r\nc\"  ,d", {"a, b\r\nc", "d"}},
         {"quoted before a line end", "\"q\"  \r\nr", {"q", "r"}},
-        {"quoted after a lone LF", "a,\n\"b,c\"", {"a", "b,c"}},
+        {"comma at an LF line end", "a,\n\"b,c\"", {"a", "", "b,c"}},
+        {"LF then CR: two line ends", "a\n\rb", {"a", "", "b"}},
         {"quote inside a field", "ab\"c,d", {"ab\"c", "d"}},
         {"text after a closing quote", "\"ab\"cd,e", {"ab", "cd", "e"}},
         {"quote left open", "\"abc,d\r\ne", {"abc,d\r\ne"}},
@@ -80,7 +83,7 @@ TEST_F(FieldReaderTest, ReadsNumberFieldsByTheirSyntax) {
          "abc,12abc,-,.,1e,e5,inf,nan,0x10,\"5\",7",
          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}},
         {"empty fields", ",\r\n\r\n8", {0, 0, 0, 8}},
-        {"lone LF is dropped", "1\n2,3", {12, 3}},
+        {"LF alone ends a line", "1\n2 \n3", {1, 2, 3}},
         {"largest and smallest",
          "3.4028234e38,-3.4028234e38,1e-50",
          {3.4028234e38f, -3.4028234e38f, 0}},
@@ -121,6 +124,28 @@ TEST_F(FieldReaderTest, RecordsOnOneLineOrOneFieldALineReadAlike) {
         EXPECT_EQ(reader_.readNumberField(), 7);
         EXPECT_EQ(reader_.readNumberField(), 32);
         EXPECT_EQ(reader_.readNumberField(), 45);
+    }
+}
+
+TEST_F(FieldReaderTest, ReadsTheSameFieldsWithEachFormOfLineEnd) {
+    // Quoted texts keep their line ends as they are, so none is quoted here.
+    const std::string crLf =
+        "Header one\r\n\"a, quoted\",2\r\n\r\nG 2 , 18 ,7\r\n32   \r\n45,\r\nend\r\n";
+    const std::vector<std::string> fields = {"Header one", "a, quoted", "2",  "", "G 2", "18",
+                                             "7",          "32",        "45", "", "end"};
+    const auto replaced = [&](const std::string& lineEnd) {
+        std::string content;
+        for (const char c : crLf) {
+            if (c == '\r') content += lineEnd;
+            if (c != '\r' && c != '\n') content += c;
+        }
+        return content;
+    };
+    for (const std::string lineEnd : {"\r\n", "\r", "\n"}) {
+        SCOPED_TRACE(testing::PrintToString(lineEnd));
+        reader_.open(write(replaced(lineEnd)));
+        for (const std::string& field : fields) EXPECT_EQ(reader_.readTextField(), field);
+        EXPECT_EQ(failureOf([&] { reader_.readTextField(); }), pastTheEnd);
     }
 }
 

@@ -26,6 +26,18 @@ run "$source/data" '\rigx' || fail "the run leaving with X failed"
 shows "Fragment Impact Times" && fail "the fragment table is still shown after X"
 shows "i - comet impact" || fail "no main menu after X"
 
+# The delivered file with each form of line end gives the same table.
+run "$source/data" '\ri' || fail "the run with the table failed"
+cp "$work/screen.txt" "$work/table_cr_lf.txt"
+for form in cr lf; do
+    mkdir "$work/$form"
+    if [ $form = cr ]; then strip=$'\n'; else strip=$'\r'; fi
+    tr -d "$strip" <"$source/data/MOONSCOP.SL9" >"$work/$form/MOONSCOP.SL9"
+    run "$work/$form" '\ri' || fail "the run with $form line ends failed"
+    cmp -s "$work/screen.txt" "$work/table_cr_lf.txt" ||
+        fail "the file with $form line ends gives another table"
+done
+
 mkdir "$work/empty"
 status=0
 run "$work/empty" '\ri\r' || status=$?
