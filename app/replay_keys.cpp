@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -14,22 +15,9 @@ namespace {
 constexpr long longestScript = 1'000'000;
 constexpr std::uintmax_t largestScriptFile = 4 << 20;
 
-const std::pair<std::string_view, unsigned char> keyNames[] = {
-    {"up", scanCode::up},       {"down", scanCode::down},     {"left", scanCode::left},
-    {"right", scanCode::right}, {"home", scanCode::home},     {"end", scanCode::end},
-    {"pgup", scanCode::pageUp}, {"pgdn", scanCode::pageDown}, {"ins", scanCode::insert},
-    {"del", scanCode::del},     {"f11", scanCode::f11},       {"f12", scanCode::f12},
-};
-
 Key namedKey(std::string_view name) {
-    for (const auto& [known, code] : keyNames)
-        if (name == known) return keyWithoutCharacter(code);
-    int function = 0;
-    const char* last = name.data() + name.size();
-    if (name.size() >= 2 && name[0] == 'f' &&
-        std::from_chars(name.data() + 1, last, function).ptr == last && function >= 1 &&
-        function <= 10)
-        return keyWithoutCharacter(static_cast<unsigned char>(scanCode::f1 + function - 1));
+    if (const std::optional<unsigned char> code = scanCodeNamed(name))
+        return keyWithoutCharacter(*code);
     throw std::invalid_argument("unknown key name \"" + std::string(name) + "\" in the key script");
 }
 

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     try {
         options = parseReplayOptions({argv + 1, argv + argc});
         if (options.showHelp) {
-            std::cout << replayUsage;
+            std::cout << replayUsage();
             return 0;
         }
         keys = parseKeyScript(options.keyScriptFile ? readKeyScriptFile(*options.keyScriptFile)

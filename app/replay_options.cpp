@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "display/scan_codes.h"
+
 namespace {
 
 // A day a reading lets a script walk across centuries; more is no clock.
@@ -104,15 +106,16 @@ ReplayOptions parseReplayOptions(const std::vector<std::string>& arguments) {
     return options;
 }
 
-const char* const replayUsage =
-    R"(Usage: moonscope-replay [options]
+std::string replayUsage() {
+    return R"(Usage: moonscope-replay [options]
 Runs Moonscope Plotter without a window, on typed-ahead keys and a set clock.
 
   --clock "MM-DD-YYYY hh:mm:ss"  the local clock at start (default: the machine's clock)
   --clock-step S      seconds the clock moves at each reading (default 0)
   --keys TEXT         the keys typed ahead: characters, \r Enter, \e Esc, \b Backspace,
                       \\ a backslash, {wait N} N key polls that find no key,
-                      {key NAME} up down left right home end pgup pgdn ins del f1..f12,
+                      {key NAME} )" +
+           namedKeyList() + R"(,
                       {break} the break key; line ends in the text are not keys
   --keys-file F       the same keys from a file
   --idle-polls N      key polls without a key after the last key before the run
@@ -129,3 +132,4 @@ Runs Moonscope Plotter without a window, on typed-ahead keys and a set clock.
 Exit status: 0 when the run stopped or the program ended, 1 after a fatal report,
 2 for a bad command line.
 )";
+}

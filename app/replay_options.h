@@ -29,7 +29,8 @@ ReplayOptions parseReplayOptions(const std::vector<std::string>& arguments);
 // "MM-DD-YYYY hh:mm:ss", a real date and time of day; nullopt otherwise.
 std::optional<LocalTime> parseClockSetting(const std::string& text);
 
-extern const char* const replayUsage;
+// What --help prints.
+std::string replayUsage();
 
 // What --screen-text writes for a cell that shows no character: a drawing, or text drawn over.
 inline constexpr const char* drawnCellMark = "\u2592";

@@ -22,14 +22,20 @@ constexpr int logicalHeight = 480;
 constexpr Uint64 refreshMs = 16;
 constexpr Uint32 yieldMs = 8;
 
-// F11 is not among them: it switches to full screen and back.
+// SDL's keys onto the table of named keys. F11 is not among them: it switches to full
+// screen and back.
 const std::pair<SDL_Keycode, unsigned char> keysWithoutCharacter[] = {
-    {SDLK_UP, scanCode::up},         {SDLK_DOWN, scanCode::down},
-    {SDLK_LEFT, scanCode::left},     {SDLK_RIGHT, scanCode::right},
-    {SDLK_HOME, scanCode::home},     {SDLK_END, scanCode::end},
-    {SDLK_PAGEUP, scanCode::pageUp}, {SDLK_PAGEDOWN, scanCode::pageDown},
-    {SDLK_INSERT, scanCode::insert}, {SDLK_DELETE, scanCode::del},
-    {SDLK_F12, scanCode::f12},
+    {SDLK_UP, scanCodeOf("up")},       {SDLK_DOWN, scanCodeOf("down")},
+    {SDLK_LEFT, scanCodeOf("left")},   {SDLK_RIGHT, scanCodeOf("right")},
+    {SDLK_HOME, scanCodeOf("home")},   {SDLK_END, scanCodeOf("end")},
+    {SDLK_PAGEUP, scanCodeOf("pgup")}, {SDLK_PAGEDOWN, scanCodeOf("pgdn")},
+    {SDLK_INSERT, scanCodeOf("ins")},  {SDLK_DELETE, scanCodeOf("del")},
+    {SDLK_F1, scanCodeOf("f1")},       {SDLK_F2, scanCodeOf("f2")},
+    {SDLK_F3, scanCodeOf("f3")},       {SDLK_F4, scanCodeOf("f4")},
+    {SDLK_F5, scanCodeOf("f5")},       {SDLK_F6, scanCodeOf("f6")},
+    {SDLK_F7, scanCodeOf("f7")},       {SDLK_F8, scanCodeOf("f8")},
+    {SDLK_F9, scanCodeOf("f9")},       {SDLK_F10, scanCodeOf("f10")},
+    {SDLK_F12, scanCodeOf("f12")},
 };
 
 std::optional<Key> keyOfKeyDown(const SDL_Keysym& key) {
@@ -48,8 +54,6 @@ std::optional<Key> keyOfKeyDown(const SDL_Keysym& key) {
     }
     for (const auto& [sym, code] : keysWithoutCharacter)
         if (key.sym == sym) return keyWithoutCharacter(code);
-    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10)
-        return keyWithoutCharacter(static_cast<unsigned char>(scanCode::f1 + (key.sym - SDLK_F1)));
     return std::nullopt;
 }
 
