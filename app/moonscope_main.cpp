@@ -1,15 +1,48 @@
 // moonscope: the program in a desktop window.
 #include <iostream>
+#include <stdexcept>
 
 #include "app/data_folders.h"
+#include "app/window_options.h"
 #include "control/run_program.h"
 #include "core/program_state.h"
+#include "core/ut_offset.h"
+#include "display/devices/local_zone.h"
+#include "display/devices/typed_ahead_device.h"
 #include "display/devices/window_device.h"
 #include "display/screen.h"
 
-int main() {
+namespace {
+
+// What --ut-offset types at the title screen, Enter included.
+std::string typedOffset(const WindowOptions& options) {
+    if (!options.utOffset) return "";
+    const std::string answer =
+        *options.utOffset == "auto" ? utOffsetAnswer(localUtOffsetMinutes()) : *options.utOffset;
+    return answer + "\r";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    WindowOptions options;
     try {
-        WindowDevice device;
+        options = parseWindowOptions({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "moonscope: " << e.what() << '\n';
+        return 2;
+    }
+    if (options.showHelp) {
+        std::cout << windowUsage();
+        return 0;
+    }
+    if (options.showVersion) {
+        std::cout << "moonscope " MOONSCOPE_VERSION "\n";
+        return 0;
+    }
+    try {
+        WindowDevice window({.fullScreen = options.fullScreen});
+        TypedAheadDevice device(window, typedOffset(options));
         ProgramState s;
         Screen screen(device, defaultDataFolders());
         return runProgram(s, screen);

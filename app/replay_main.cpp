@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
             std::cout << replayUsage();
             return 0;
         }
+        if (options.showVersion) {
+            std::cout << "moonscope-replay " MOONSCOPE_VERSION "\n";
+            return 0;
+        }
         keys = parseKeyScript(options.keyScriptFile ? readKeyScriptFile(*options.keyScriptFile)
                                                     : options.keyScript);
         if (options.dataDir && !std::filesystem::is_directory(*options.dataDir))

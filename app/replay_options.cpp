@@ -61,6 +61,10 @@ ReplayOptions parseReplayOptions(const std::vector<std::string>& arguments) {
             options.showHelp = true;
             continue;
         }
+        if (name == "--version") {
+            options.showVersion = true;
+            continue;
+        }
         if (name.rfind("--", 0) != 0)
             throw std::invalid_argument("unexpected argument \"" + name + "\" (see --help)");
         if (std::find(std::begin(valueOptions), std::end(valueOptions), name) ==
@@ -128,6 +132,8 @@ Runs Moonscope Plotter without a window, on typed-ahead keys and a set clock.
   --dir D             the one folder the impact-time file is looked for in (default:
                       the current folder, then the installed data folder, then for a
                       build the source tree's data/)
+  --help              prints this help and ends
+  --version           prints the version and ends
 
 Exit status: 0 when the run stopped or the program ended, 1 after a fatal report,
 2 for a bad command line.

@@ -20,6 +20,7 @@ struct ReplayOptions {
     std::optional<std::filesystem::path> traceFile;
     std::optional<std::filesystem::path> dataDir;  // absent: the default data folders
     bool showHelp = false;
+    bool showVersion = false;
 };
 
 // The arguments after the program's name. Throws std::invalid_argument with a one-line

@@ -1,5 +1,7 @@
 #include "core/ut_offset.h"
 
+#include <cstdlib>
+
 #include "common/blanks.h"
 
 namespace {
@@ -62,4 +64,12 @@ std::optional<float> parseUtOffset(std::string_view answer) {
     const int total = 60 * *hours + *minutes;
     if (total > largestOffsetMinutes) return std::nullopt;
     return float(sign * total / 60.0);
+}
+
+std::string utOffsetAnswer(int minutes) {
+    const std::string sign = minutes < 0 ? "-" : "";
+    const int size = std::abs(minutes);
+    const std::string hours = sign + std::to_string(size / 60);
+    if (size % 60 == 0) return hours;
+    return hours + (size % 60 < 10 ? ":0" : ":") + std::to_string(size % 60);
 }

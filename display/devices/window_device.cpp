@@ -117,7 +117,7 @@ struct WindowDevice::Window {
     bool changedSincePoll = true;
     Uint64 lastPresent = 0;
 
-    void open() {
+    void open(const WindowSettings& settings) {
         // Without a desktop SDL falls back to drivers that show nothing: the program would
         // run on unseen.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -128,9 +128,10 @@ struct WindowDevice::Window {
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         int width = 0, height = 0;
         chooseWindowSize(width, height);
-        window = checked(WindowHandle{SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED,
-                                                       SDL_WINDOWPOS_CENTERED, width, height,
-                                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN)});
+        window = checked(WindowHandle{SDL_CreateWindow(
+            windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
+                (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))});
         renderer = checked(RendererHandle{SDL_CreateRenderer(window.get(), -1, 0)});
         texture = checked(TextureHandle{SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                                           SDL_TEXTUREACCESS_STREAMING, screenWidth,
@@ -194,8 +195,8 @@ struct WindowDevice::Window {
     }
 };
 
-WindowDevice::WindowDevice() : window_(std::make_unique<Window>()) {
-    window_->open();
+WindowDevice::WindowDevice(const WindowSettings& settings) : window_(std::make_unique<Window>()) {
+    window_->open(settings);
 }
 
 WindowDevice::~WindowDevice() = default;

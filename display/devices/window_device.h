@@ -13,9 +13,13 @@ struct WindowUnavailable : std::runtime_error {
 // The screen in a desktop window titled "Moonscope Plotter", with the proportions of the 4:3
 // monitor it was made for, crisp at any size; F11 or Alt+Enter switch to full screen.
 // Closing the window ends the run (EndOfRun).
+struct WindowSettings {
+    bool fullScreen = false;  // opens in full screen
+};
+
 class WindowDevice : public Device {
 public:
-    WindowDevice();  // throws WindowUnavailable
+    explicit WindowDevice(const WindowSettings& settings = {});  // throws WindowUnavailable
     ~WindowDevice() override;
     WindowDevice(const WindowDevice&) = delete;
     WindowDevice& operator=(const WindowDevice&) = delete;

@@ -13,7 +13,7 @@ TEST(ParseReplayOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
     EXPECT_EQ(o.idlePolls, 2000);
     EXPECT_FALSE(o.pngFile || o.screenTextFile || o.traceFile);
     EXPECT_FALSE(o.dataDir);
-    EXPECT_FALSE(o.showHelp);
+    EXPECT_FALSE(o.showHelp || o.showVersion);
 }
 
 TEST(ParseReplayOptions, TakesEveryOption) {
@@ -39,6 +39,7 @@ TEST(ParseReplayOptions, TakesEveryOption) {
 
     EXPECT_EQ(parseReplayOptions({"--keys-file", "k.txt"}).keyScriptFile, "k.txt");
     EXPECT_TRUE(parseReplayOptions({"--help"}).showHelp);
+    EXPECT_TRUE(parseReplayOptions({"--version"}).showVersion);
 }
 
 TEST(ParseClockSetting, AcceptsOnlyRealDatesAndTimesOfDay) {

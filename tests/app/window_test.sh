@@ -3,7 +3,9 @@
 # the title screen, takes the keys sent to it, and shows after each, pixel for pixel once
 # scaled back to 640 x 350, what moonscope-replay draws for the same clock and keys, also
 # when the window is resized. X and Enter end it normally; Ctrl+C and a key end it with
-# the break key's report.
+# the break key's report. In zones of +5:30 and of Central Europe's summer, --ut-offset auto,
+# --ut-offset -5:30 and a typed -5.5 show the right UT; --help and a bad command line open
+# no window.
 # Usage: window_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
 set -euo pipefail
 moonscope=$(realpath "$1") replay=$(realpath "$2") source=$(realpath "$3")
@@ -51,6 +53,15 @@ replay_at 'ä\b' erased.png
 replay_at 'ä\b\r' main.png
 replay_at 'ä\b\rx' exit.png
 replay_at '{break}' break.png
+# The live display once the sweep is over, for the local 15:00: UT 9:30 in India, 13:00 in
+# Central Europe's summer time.
+replay_showing() {  # KEYS PNG TEXT
+    replay_at "$1" "$2"
+    "$replay" --clock "$clock_setting" --keys "$1" --screen-text "$work/$2.txt"
+    grep -qF "$3" "$work/$2.txt" || { echo "window_test: the replay's $2 does not show $3" >&2; exit 1; }
+}
+replay_showing '-5.5\r' india.png 'UT : 9 : 30 : 0'
+replay_showing '-2\r' europe.png 'UT : 13 : 0 : 0'
 
 # The same moment, frozen, for the window program; its frame timing keeps the real clock.
 # The library is preloaded as the faketime command does it, but without its extra process.
@@ -66,10 +77,12 @@ if [ -n "$asan_runtime" ]; then
     preload="$asan_runtime /usr/\$LIB/dri/swrast_dri.so $preload"
     leak_options="suppressions=$source/tests/app/window_leaks.supp"
 fi
-start_program() {
+start_program() {  # [ZONE [OPTIONS...]]: its local clock at 15:00 in the zone, UTC by default
+    local zone=${1:-UTC}
+    shift $(($# > 0))
     (cd "$source/data" &&
-        TZ=UTC FAKETIME="1994-07-16 15:00:00" DONT_FAKE_MONOTONIC=1 \
-            LSAN_OPTIONS="$leak_options" LD_PRELOAD="$preload" exec "$moonscope") \
+        TZ=$zone FAKETIME="1994-07-16 15:00:00" DONT_FAKE_MONOTONIC=1 \
+            LSAN_OPTIONS="$leak_options" LD_PRELOAD="$preload" exec "$moonscope" "$@") \
         2>"$work/moonscope.log" &
     program_pid=$!
 }
@@ -149,4 +162,41 @@ expect_screen "at the start" title.png
 send_key ctrl+c
 expect_screen "after Ctrl+C" break.png
 expect_end Return 1
+
+# The offset from the command line, or typed at the title screen, in a zone of +5:30; and the
+# computer's own zone's offset, in India and in Central Europe's summer time.
+india='IST-5:30' europe='CET-1CEST,M3.5.0,M10.5.0/3'
+start_program "$india" --ut-offset auto
+expect_screen "with --ut-offset auto in India" india.png
+send_key x
+expect_end Return 0
+start_program "$india" --ut-offset -5:30
+expect_screen "with --ut-offset -5:30" india.png
+send_key x
+expect_end Return 0
+start_program "$india"
+expect_screen "at the start" title.png
+for key in minus 5 period 5 Return; do send_key "$key"; done
+expect_screen "after typing -5.5" india.png
+send_key x
+expect_end Return 0
+start_program "$europe" --ut-offset auto
+expect_screen "with --ut-offset auto in Central Europe in summer" europe.png
+send_key x
+expect_end Return 0
+
+# --help and a bad command line answer without a window: they work with no display at all.
+status=0
+DISPLAY= "$moonscope" --help >"$work/help.txt" 2>"$work/help.err" || status=$?
+[ "$status" = 0 ] && grep -q -- '--ut-offset' "$work/help.txt" && [ ! -s "$work/help.err" ] ||
+    { echo "window_test: --help ended with status $status or did not list the options" >&2; exit 1; }
+for arguments in "--frobnicate" "--ut-offset 5.3" "--ut-offset" "stray"; do
+    status=0
+    # shellcheck disable=SC2086
+    DISPLAY= "$moonscope" $arguments >"$work/out.txt" 2>"$work/err.txt" || status=$?
+    if [ "$status" != 2 ] || [ "$(wc -l <"$work/err.txt")" != 1 ] || [ -s "$work/out.txt" ]; then
+        echo "window_test: \"$arguments\" ended with status $status, or said not one line" >&2
+        exit 1
+    fi
+done
 echo "window_test: passed"

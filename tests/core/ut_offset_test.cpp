@@ -96,3 +96,22 @@ TEST(ParseUtOffset, RefusesAnythingElse) {
         EXPECT_FALSE(parseUtOffset(answer).has_value());
     }
 }
+
+TEST(UtOffsetAnswer, GivesAnAnswerOfThatManyMinutes) {
+    struct Case {
+        int minutes;
+        const char* want;
+    };
+    const Case cases[] = {
+        {0, "0"},        {300, "5"},      {-60, "-1"},      {-120, "-2"},   {-330, "-5:30"},
+        {210, "3:30"},   {-345, "-5:45"}, {-765, "-12:45"}, {-30, "-0:30"}, {570, "9:30"},
+        {-570, "-9:30"}, {605, "10:05"},  {1440, "24"},     {-1440, "-24"}, {-840, "-14"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        EXPECT_EQ(utOffsetAnswer(c.minutes), c.want);
+        const std::optional<float> hours = parseUtOffset(c.want);
+        ASSERT_TRUE(hours.has_value());
+        EXPECT_FLOAT_EQ(*hours * 60, float(c.minutes));
+    }
+}

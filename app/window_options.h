@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of moonscope, the window program.
+struct WindowOptions {
+    bool showHelp = false;
+    bool showVersion = false;
+    // Typed at the title screen's offset prompt; "auto" stands for the local time zone's.
+    std::optional<std::string> utOffset;
+    bool fullScreen = false;
+};
+
+// The arguments after the program's name. Throws std::invalid_argument with a one-line
+// message naming the option or value that is not valid.
+WindowOptions parseWindowOptions(const std::vector<std::string>& arguments);
+
+// What --help prints.
+std::string windowUsage();
