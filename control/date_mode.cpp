@@ -1,5 +1,6 @@
 #include "control/date_mode.h"
 
+#include "core/mode.h"
 #include "core/stepped_time.h"
 #include "display/draw_line.h"
 
@@ -51,7 +52,7 @@ Stage beginDateEntry(ProgramState& s, Screen& screen) {
 
     screen.clearScreen();
     s.liveCount = 0;
-    s.modeLetter = 'd';
+    s.modeLetter = dateMode;
     return Stage::PrepareMoment;
 }
 
@@ -67,7 +68,7 @@ Stage runDateMode(ProgramState& s, Screen& screen) {
         if (key == "D" || key == "d") return Stage::DateEntry;
         if (key == "H" || key == "h") {
             s.liveCount = 0;
-            s.modeLetter = 'h';
+            s.modeLetter = helpMode;
             return Stage::RebuildScreen;
         }
         if (key == "M" || key == "m") return Stage::RebuildScreen;
@@ -112,6 +113,6 @@ void drawDateMenu(ProgramState&, Screen& screen) {
 Stage stepMoment(ProgramState& s) {
     s.liveCount = 0;
     normaliseSteppedTime(s);
-    s.modeLetter = 'd';
+    s.modeLetter = dateMode;
     return Stage::PrepareMoment;
 }

@@ -44,10 +44,10 @@ Stage prepareMoment(ProgramState& s, Screen& screen) {
     computeDayNumber(s);
     computeSunEarthGeometry(s);
     screen.moveTextCursor(1, 1);
-    if (s.modeLetter == "h") showHelpPages(s, screen);
+    if (s.modeLetter == helpMode) showHelpPages(s, screen);
     drawViewFromAbove(s, screen);
     drawEarthViewStrip(s, screen);
-    if (s.modeLetter == "i") drawImpactMark(s, screen);
+    if (s.modeLetter == impactMode) drawImpactMark(s, screen);
     drawEarthViewJupiter(s, screen);
     drawLegend(s, screen);
     if (!inDateOrImpactMode(s)) {
@@ -81,7 +81,7 @@ Stage runPass(ProgramState& s, Screen& screen, const PassObserver& observer) {
 
     if (inDateOrImpactMode(s)) {
         if (observer.onPassEnd) observer.onPassEnd(s);
-        return s.modeLetter == "d" ? Stage::DateMode : Stage::SelectFragment;
+        return s.modeLetter == dateMode ? Stage::DateMode : Stage::SelectFragment;
     }
     s.modeLetter = screen.readKey();
     if (observer.onPassEnd) observer.onPassEnd(s);
@@ -96,7 +96,7 @@ Stage dispatchMainKey(ProgramState& s, Screen& screen) {
     }
     if (key == "H" || key == "h") {
         s.liveCount = 0;
-        s.modeLetter = 'h';
+        s.modeLetter = helpMode;
         return Stage::RebuildScreen;
     }
     if (key == "N" || key == "n") {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/fatal_error.h"
+#include "core/mode.h"
 #include "impact/impact_file.h"
 
 namespace {
@@ -85,7 +86,7 @@ FragmentChoice selectFragment(ProgramState& s, Screen& screen) {
         s.impactLetter = s.fragmentLetter[k];
     }
     s.liveCount = 0;
-    s.modeLetter = 'i';
+    s.modeLetter = impactMode;
     return FragmentChoice::Fragment;
 }
 
