@@ -5,11 +5,13 @@
 #include <utility>
 
 // The one failure path: caught by the top-level loop, which shows the report and ends the
-// program with a non-zero status.
+// program with a non-zero status. The message and where it happened go on the screen; the
+// reason, in the system's words where the system gave one, only to standard error.
 struct FatalError : std::runtime_error {
-    FatalError(const std::string& message, std::string where)
-        : std::runtime_error(message), where(std::move(where)) {}
+    FatalError(const std::string& message, std::string where, std::string reason = {})
+        : std::runtime_error(message), where(std::move(where)), reason(std::move(reason)) {}
     std::string where;
+    std::string reason;
 };
 
 // The message of a file that is not there.

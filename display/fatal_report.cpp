@@ -7,7 +7,9 @@
 void showFatalReport(Screen& screen, const FatalError& failure) {
     std::string report = failure.what();
     if (!failure.where.empty()) report += " in " + failure.where;
-    std::cerr << utf8FromLatin1(report) << '\n';
+    std::cerr << utf8FromLatin1(report);
+    if (!failure.reason.empty()) std::cerr << " (" << utf8FromLatin1(failure.reason) << ')';
+    std::cerr << '\n';
     screen.printText("", true);
     screen.printText(report, true);
     screen.printText(

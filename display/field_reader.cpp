@@ -1,10 +1,11 @@
 #include "display/field_reader.h"
 
 #include <algorithm>
-#include <fstream>
+#include <utility>
 
 #include "common/fatal_error.h"
 #include "display/number_reading.h"
+#include "display/regular_file.h"
 
 namespace {
 
@@ -21,14 +22,10 @@ bool endsLine(char c) {
 void FieldReader::open(const std::filesystem::path& path) {
     close();
     name_ = path.filename().string();
-    std::error_code error;
-    // Only a regular file: a pipe or a device could block the program or never end.
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(path, error)) file.open(path, std::ios::binary);
-    if (!file.is_open()) throw FatalError(fileNotFound, name_);
-    data_.resize(maxFileSize);
-    file.read(data_.data(), static_cast<std::streamsize>(data_.size()));
-    data_.resize(static_cast<std::size_t>(file.gcount()));
+    FileBytes file = readRegularFile(path, maxFileSize);
+    if (!file.failure.empty())
+        throw FatalError(fileNotFound, name_, path.string() + ": " + file.failure);
+    data_ = std::move(file.bytes);
     data_.resize(std::min(data_.find(endOfFile), data_.size()));
 }
 
@@ -39,7 +36,10 @@ void FieldReader::skipBlanks() {
 void FieldReader::startField() {
     ++fieldNumber_;
     skipBlanks();
-    if (next_ == data_.size()) throw FatalError("Eingabe nach Dateiende", where());
+    if (next_ == data_.size()) {
+        throw FatalError("Eingabe nach Dateiende", where(),
+                         "the file ends after " + std::to_string(fieldNumber_ - 1) + " fields");
+    }
 }
 
 // One comma or one line end after a field, blanks before it skipped.
@@ -83,7 +83,12 @@ float FieldReader::readNumberField() {
     }
     takeSeparator();
     const NumberReading reading = readNumberText(text);
-    if (reading.kind == NumberReading::Kind::Overflow) throw FatalError(overflowMessage, where());
+    if (reading.kind == NumberReading::Kind::Overflow) {
+        constexpr std::size_t shown = 40;  // enough to recognise the number by
+        throw FatalError(overflowMessage, where(),
+                         text.substr(0, shown) + (text.size() > shown ? "..." : "") +
+                             " is too large for single precision");
+    }
     return reading.value;
 }
 

@@ -15,7 +15,8 @@ inline constexpr std::size_t maxFieldLength = 255;
 // physical end or at Ctrl-Z.
 class FieldReader {
 public:
-    void open(const std::filesystem::path& path);  // "Datei nicht gefunden" if missing
+    // "Datei nicht gefunden", with the system's reason, if it cannot be read.
+    void open(const std::filesystem::path& path);
     std::string readTextField();
     float readNumberField();  // "Überlauf" if too large for single precision
     void close();

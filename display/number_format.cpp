@@ -63,14 +63,17 @@ std::string digitsOf(float value) {
 
 std::string firstCharacterOf(const PrintItem& item) {
     const std::string* text = std::get_if<std::string>(&item);
-    if (!text) throw FatalError(illegalFunctionCall, "printUsing");
+    if (!text)
+        throw FatalError(illegalFunctionCall, "printUsing", "\"!\" takes a text, not a number");
     return text->empty() ? " " : text->substr(0, 1);
 }
 
 std::string wholeNumberIn(const PrintItem& item) {
     constexpr std::size_t width = 2;
     const float* number = std::get_if<float>(&item);
-    if (!number) throw FatalError(illegalFunctionCall, "printUsing");
+    if (!number) {
+        throw FatalError(illegalFunctionCall, "printUsing", "\"##\" takes a number, not a text");
+    }
     // Halves away from zero; adding 0 turns a rounded -0 into 0.
     const double whole = std::round(double(*number)) + 0.0;
     char text[64];
@@ -90,7 +93,10 @@ std::string numberText(float value) {
 std::string usingText(std::string_view format, const std::vector<PrintItem>& items) {
     const bool hasField =
         format.find('!') != std::string_view::npos || format.find("##") != std::string_view::npos;
-    if (!hasField && !items.empty()) throw FatalError(illegalFunctionCall, "printUsing");
+    if (!hasField && !items.empty()) {
+        throw FatalError(illegalFunctionCall, "printUsing",
+                         "the format has no field for its items");
+    }
     std::string out;
     std::size_t at = 0;
     std::size_t next = 0;

@@ -1,28 +1,41 @@
 #include "display/screen.h"
 
+#include <cstdio>
 #include <numbers>
+#include <string>
 
 #include "common/fatal_error.h"
 #include "display/block_copy.h"
 #include "display/device.h"
 #include "display/find_data_file.h"
 #include "display/flood_fill.h"
+#include "display/regular_file.h"
 
 namespace {
 
 void requireAttribute(int attribute, const char* where) {
-    if (attribute < 0 || attribute > 15) throw FatalError(illegalFunctionCall, where);
+    if (attribute < 0 || attribute > 15) {
+        throw FatalError(illegalFunctionCall, where,
+                         "attribute " + std::to_string(attribute) + " is not 0 to 15");
+    }
 }
 
 void requireColourValue(int colourValue, const char* where) {
-    if (colourValue < 0 || colourValue > 63) throw FatalError(illegalFunctionCall, where);
+    if (colourValue < 0 || colourValue > 63) {
+        throw FatalError(illegalFunctionCall, where,
+                         "colour value " + std::to_string(colourValue) + " is not 0 to 63");
+    }
 }
 
 // Angles run from 0 to 2 pi as the program holds it, in single precision: the lit half of
 // Jupiter ends at exactly that value, a hair above the true 2 pi.
 void requireAngle(double angle, const char* where) {
     constexpr double fullTurn = float(2 * std::numbers::pi);
-    if (!(angle >= 0 && angle <= fullTurn)) throw FatalError(illegalFunctionCall, where);
+    if (!(angle >= 0 && angle <= fullTurn)) {
+        char reason[64];
+        std::snprintf(reason, sizeof reason, "angle %g is not 0 to 2 pi", angle);
+        throw FatalError(illegalFunctionCall, where, reason);
+    }
 }
 
 }  // namespace
@@ -102,11 +115,16 @@ ClockTexts Screen::clockReading() {
 
 void Screen::openInputFile(std::string_view name) {
     const std::optional<std::filesystem::path> found = findDataFile(dataFolders_, name);
-    if (!found) {
-        file_.close();
-        throw FatalError(fileNotFound, std::string(name));
+    if (found) return file_.open(*found);
+    file_.close();
+    // What the system says of the name in each folder tells why none could be read.
+    std::string reasons;
+    for (const std::filesystem::path& folder : dataFolders_) {
+        const std::filesystem::path path = folder / name;
+        if (!reasons.empty()) reasons += "; ";
+        reasons += path.string() + ": " + readRegularFile(path, 0).failure;
     }
-    file_.open(*found);
+    throw FatalError(fileNotFound, std::string(name), reasons);
 }
 
 std::string Screen::readTextField() {

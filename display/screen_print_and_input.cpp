@@ -31,7 +31,9 @@ bool isTypedCharacter(const std::string& key) {
 
 void Screen::moveTextCursor(int row, int column) {
     if (row < 1 || row > textRows || column < 1 || column > textColumns) {
-        throw FatalError(illegalFunctionCall, "moveTextCursor");
+        throw FatalError(illegalFunctionCall, "moveTextCursor",
+                         "row " + std::to_string(row) + ", column " + std::to_string(column) +
+                             " is not on the 25 x 80 text screen");
     }
     text_.moveCursor(row, column);
 }
@@ -45,7 +47,10 @@ void Screen::printNumber(float value, bool lineEnd) {
 }
 
 void Screen::printTab(int column) {
-    if (column < 1 || column > textColumns) throw FatalError(illegalFunctionCall, "printTab");
+    if (column < 1 || column > textColumns) {
+        throw FatalError(illegalFunctionCall, "printTab",
+                         "column " + std::to_string(column) + " is not 1 to 80");
+    }
     if (text_.column() > column) printText("", true);
     printText(std::string(std::size_t(column - text_.column()), ' '), false);
 }

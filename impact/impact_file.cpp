@@ -1,5 +1,6 @@
 #include "impact/impact_file.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "common/fatal_error.h"
@@ -15,10 +16,13 @@ void loadImpactFile(ProgramState& s, Screen& screen) {
         std::string designation = screen.readTextField();
         // The tables end at record 22: a longer file fails when record 23 is stored.
         if (k >= fragmentTableSize) {
+            char reason[96];
+            std::snprintf(reason, sizeof reason, "the count %g asks for more than the %d records",
+                          double(bound), fragmentTableSize - 1);
             throw FatalError(
                 "Index au\xDF"
                 "erhalb des Bereichs",
-                "loadImpactFile, record " + std::to_string(k));
+                "loadImpactFile, record " + std::to_string(k), reason);
         }
         s.fragmentLetter[k] = std::move(designation);
         s.impactDay[k] = screen.readNumberField();

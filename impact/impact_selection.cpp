@@ -45,7 +45,8 @@ void showFragmentTable(const ProgramState& s, Screen& screen) {
 bool selects(const std::string& key, const std::string& designation, int k) {
     // A record without a designation is a bad file, which the program does not recover from.
     if (designation.empty()) {
-        throw FatalError(illegalFunctionCall, "selectFragment, record " + std::to_string(k));
+        throw FatalError(illegalFunctionCall, "selectFragment, record " + std::to_string(k),
+                         "the record has no designation");
     }
     const auto first = static_cast<unsigned char>(designation[0]);
     if (key == std::string(1, char(first))) return true;

@@ -41,6 +41,17 @@ TEST(ShowFatalReport, TheBreakMessageHasNoPlaceAndTheBreakKeyEndsTheWait) {
     EXPECT_EQ(screen.readKey(), "n");
 }
 
+TEST(ShowFatalReport, AddsTheReasonOnStandardErrorOnly) {
+    HeadlessDevice device({{"k"}}, LocalTime{1994, 7, 16, 15, 0, 0, 0});
+    Screen screen(device, ".");
+    testing::internal::CaptureStderr();
+    showFatalReport(screen, FatalError("Datei nicht gefunden", "MOONSCOP.SL9",
+                                       "data/MOONSCOP.SL9: Permission denied"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Datei nicht gefunden in MOONSCOP.SL9 (data/MOONSCOP.SL9: Permission denied)\n");
+    EXPECT_EQ(screen.text().rowText(2), padded("Datei nicht gefunden in MOONSCOP.SL9"));
+}
+
 TEST(ShowFatalReport, WritesUmlautsToStandardErrorAsUtf8) {
     HeadlessDevice device({{"k"}}, LocalTime{1994, 7, 16, 15, 0, 0, 0});
     Screen screen(device, ".");

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -155,6 +160,40 @@ TEST_F(FieldReaderTest, ReportsAMissingFile) {
     std::filesystem::create_directory(folder_.path() / "MOONSCOP.SL9");
     EXPECT_EQ(failureOf([&] { reader_.open(folder_.path() / "MOONSCOP.SL9"); }),
               "Datei nicht gefunden");
+}
+
+TEST_F(FieldReaderTest, SaysWhyAFileCannotBeReadBesidesTheReport) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::filesystem::path&) {}, "No such file or directory"},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+         "Is a directory"},
+        {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"unreadable",
+         [](const std::filesystem::path& p) {
+             std::ofstream(p) << "1,2";
+             std::filesystem::permissions(p, std::filesystem::perms::none);
+         },
+         "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Permissions do not hold the superuser back.
+        if (std::string(c.name) == "unreadable" && geteuid() == 0) continue;
+        const std::filesystem::path path = folder_.path() / c.name / "MOONSCOP.SL9";
+        std::filesystem::create_directory(path.parent_path());
+        c.make(path);
+        const std::optional<FatalError> error = fatalErrorOf([&] { reader_.open(path); });
+        ASSERT_TRUE(error);
+        EXPECT_STREQ(error->what(), "Datei nicht gefunden");
+        EXPECT_EQ(error->where, "MOONSCOP.SL9");
+        EXPECT_EQ(error->reason, path.string() + ": " + c.reason);
+    }
 }
 
 TEST_F(FieldReaderTest, ReadsAnEmptyFileAsPastTheEnd) {

@@ -20,49 +20,50 @@ TEST(Screen, EndsCallsOutsideTheirRangesWithTheIllegalCallReport) {
     struct Case {
         const char* name;
         std::function<void()> call;
-        bool refused;
+        const char* reason;  // nullptr: not refused
     };
     const Case cases[] = {
-        {"attribute 15", [&] { screen.drawLine(1, 1, 5, 5, 15); }, false},
-        {"attribute 16", [&] { screen.drawLine(1, 1, 5, 5, 16); }, true},
-        {"attribute -1", [&] { screen.floodFill(1, 1, -1, 15); }, true},
-        {"border 16", [&] { screen.floodFill(1, 1, 2, 16); }, true},
-        {"colour value 63", [&] { screen.setPalette(15, 63); }, false},
-        {"colour value 64", [&] { screen.setPalette(15, 64); }, true},
-        {"palette attribute 16", [&] { screen.setPalette(16, 1); }, true},
-        {"background 64", [&] { screen.setTextColor(15, 64); }, true},
+        {"attribute 15", [&] { screen.drawLine(1, 1, 5, 5, 15); }, nullptr},
+        {"attribute 16", [&] { screen.drawLine(1, 1, 5, 5, 16); }, "attribute 16 is not 0 to 15"},
+        {"attribute -1", [&] { screen.floodFill(1, 1, -1, 15); }, "attribute -1 is not 0 to 15"},
+        {"border 16", [&] { screen.floodFill(1, 1, 2, 16); }, "attribute 16 is not 0 to 15"},
+        {"colour value 63", [&] { screen.setPalette(15, 63); }, nullptr},
+        {"colour value 64", [&] { screen.setPalette(15, 64); }, "colour value 64 is not 0 to 63"},
+        {"palette attribute 16", [&] { screen.setPalette(16, 1); }, "attribute 16 is not 0 to 15"},
+        {"background 64", [&] { screen.setTextColor(15, 64); }, "colour value 64 is not 0 to 63"},
         {"arc 0 to 2 pi",
          [&] {
              screen.drawCircle(100, 100, 5, 4, ArcAngles{0, fullTurn});
          },
-         false},
+         nullptr},
         {"arc across 0",
          [&] {
              screen.drawCircle(100, 100, 5, 4, ArcAngles{6.0f, 0.3f});
          },
-         false},
+         nullptr},
         {"negative start",
          [&] {
              screen.drawCircle(100, 100, 5, 4, ArcAngles{-0.1, 1});
          },
-         true},
+         "angle -0.1 is not 0 to 2 pi"},
         {"end beyond 2 pi",
          [&] {
              screen.drawCircle(100, 100, 5, 4, ArcAngles{1, 6.3});
          },
-         true},
+         "angle 6.3 is not 0 to 2 pi"},
         {"angle not a number",
          [&] {
              screen.drawCircle(100, 100, 5, 4, ArcAngles{nan, 1});
          },
-         true},
+         "angle nan is not 0 to 2 pi"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<FatalError> failure = fatalErrorOf(c.call);
-        ASSERT_EQ(failure.has_value(), c.refused);
+        ASSERT_EQ(failure.has_value(), c.reason != nullptr);
         if (failure) {
             EXPECT_STREQ(failure->what(), "Unzul\xE4ssiger Funktionsaufruf");
+            EXPECT_EQ(failure->reason, c.reason);
         }
     }
 }

@@ -94,19 +94,23 @@ TEST_F(LoadImpactFile, EndsTheProgramOnABadFile) {
         const char* name;
         std::string content;
         const char* message;
+        const char* reason;  // on standard error only
     };
     const Case cases[] = {
         {"a count of 23", headerWithCount("23") + numberedRecords(23),
          "Index au\xDF"
-         "erhalb des Bereichs"},
+         "erhalb des Bereichs",
+         "the count 23 asks for more than the 22 records"},
         {"a count of 23 over 22 records", headerWithCount("23") + numberedRecords(22),
-         "Eingabe nach Dateiende"},
+         "Eingabe nach Dateiende", "the file ends after 119 fields"},
         {"a record short", headerWithCount("2") + "A,16,20,11,70\r\nB,17,2,50",
-         "Eingabe nach Dateiende"},
-        {"a header short", "h1\r\nh2\r\nh3\r\nh4\r\n1\r\nh6\r\n", "Eingabe nach Dateiende"},
+         "Eingabe nach Dateiende", "the file ends after 18 fields"},
+        {"a header short", "h1\r\nh2\r\nh3\r\nh4\r\n1\r\nh6\r\n", "Eingabe nach Dateiende",
+         "the file ends after 6 fields"},
         {"a day too large", headerWithCount("1") + "A,1e39,20,11,70\r\n",
          "\xDC"
-         "berlauf"},
+         "berlauf",
+         "1e39 is too large for single precision"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,6 +118,7 @@ TEST_F(LoadImpactFile, EndsTheProgramOnABadFile) {
         const std::optional<FatalError> error = fatalErrorOf([&] { loadImpactFile(s_, screen_); });
         ASSERT_TRUE(error);
         EXPECT_STREQ(error->what(), c.message);
+        EXPECT_EQ(error->reason, c.reason);
     }
 }
 
@@ -121,6 +126,8 @@ TEST_F(LoadImpactFile, EndsTheProgramWithoutTheFile) {
     const std::optional<FatalError> error = fatalErrorOf([&] { loadImpactFile(s_, screen_); });
     ASSERT_TRUE(error);
     EXPECT_STREQ(error->what(), "Datei nicht gefunden");
+    EXPECT_EQ(error->reason,
+              (folder_.path() / "MOONSCOP.SL9").string() + ": No such file or directory");
 }
 
 TEST_F(LoadImpactFile, ShiftsTheLaterFieldsAfterACommaAtALineEnd) {

@@ -40,7 +40,34 @@ done
 
 mkdir "$work/empty"
 status=0
-run "$work/empty" '\ri\r' || status=$?
+run "$work/empty" '\ri\r' 2>"$work/stderr.txt" || status=$?
 [ "$status" = 1 ] || fail "a missing impact file gave exit status $status, not 1"
 shows "Datei nicht gefunden" || fail "no report of the missing file"
+grep -qF "$work/empty/MOONSCOP.SL9: No such file or directory" "$work/stderr.txt" ||
+    fail "no reason for the missing file on standard error: $(cat "$work/stderr.txt")"
+
+# A file that is there but cannot be read: the same report, and the system's reason on
+# standard error. Permissions do not hold the superuser back, so root runs a copy as nobody.
+mkdir -p "$work/folder/MOONSCOP.SL9" "$work/unreadable"
+cp "$source/data/MOONSCOP.SL9" "$work/unreadable/"
+chmod 000 "$work/unreadable/MOONSCOP.SL9"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+    chmod 755 "$work"
+    cp "$replay" "$work/replay"
+    replay="$work/replay"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    touch "$work/screen.txt"
+    chmod 666 "$work/screen.txt"
+fi
+for case in "folder|Is a directory" "unreadable|Permission denied"; do
+    IFS='|' read -r folder reason <<<"$case"
+    status=0
+    (cd "$work" && "${as_user[@]}" "$replay" --clock "07-16-1994 15:00:00" --dir "$folder" \
+        --keys '\ri\r' --screen-text "$work/screen.txt" 2>"$work/stderr.txt") || status=$?
+    [ "$status" = 1 ] || fail "$folder: exit status $status, not 1"
+    shows "Datei nicht gefunden in MOONSCOP.SL9" || fail "$folder: no report on the screen"
+    [ "$(cat "$work/stderr.txt")" = "Datei nicht gefunden in MOONSCOP.SL9 ($folder/MOONSCOP.SL9: $reason)" ] ||
+        fail "$folder: standard error says \"$(cat "$work/stderr.txt")\""
+done
 echo "impact_mode_test: passed"

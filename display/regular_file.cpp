@@ -1,0 +1,48 @@
+#include "display/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace {
+
+std::string systemWords(int error) {
+    return std::generic_category().message(error);
+}
+
+// Closes the descriptor however the reading ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+FileBytes readRegularFile(const std::filesystem::path& path, std::size_t limit) {
+    // Opened without waiting, so that a pipe of that name cannot hold the program up.
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0) return {{}, systemWords(errno)};
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) return {{}, systemWords(errno)};
+    if (S_ISDIR(status.st_mode)) return {{}, systemWords(EISDIR)};
+    if (!S_ISREG(status.st_mode)) return {{}, "not a regular file"};
+
+    std::string bytes(limit, '\0');
+    std::size_t got = 0;
+    while (got < limit) {
+        const ssize_t n = ::read(file.fd, bytes.data() + got, limit - got);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return {{}, systemWords(errno)};
+        }
+        got += std::size_t(n);
+    }
+    bytes.resize(got);
+    return {std::move(bytes), {}};
+}
