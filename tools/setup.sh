@@ -4,10 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev console-setup-linux)
+packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev console-setup-linux
+          help2man)
 if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format
-               xvfb libgl1-mesa-dri xdotool imagemagick faketime)
+               xvfb libgl1-mesa-dri xdotool x11-utils imagemagick faketime
+               desktop-file-utils appstream man-db dpkg-dev)
 fi
 
 missing=()

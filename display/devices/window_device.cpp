@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "display/devices/local_clock.h"
+#include "display/devices/window_icon.h"
 #include "display/latin1.h"
 #include "display/scan_codes.h"
 
@@ -86,6 +87,15 @@ struct Release {
 using WindowHandle = std::unique_ptr<SDL_Window, Release<SDL_DestroyWindow>>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, Release<SDL_DestroyRenderer>>;
 using TextureHandle = std::unique_ptr<SDL_Texture, Release<SDL_DestroyTexture>>;
+using SurfaceHandle = std::unique_ptr<SDL_Surface, Release<SDL_FreeSurface>>;
+
+// The program's own icon for the window; without it the desktop shows one of its own.
+void setIcon(SDL_Window* window) {
+    const SurfaceHandle icon{SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(windowIcon.argb), windowIcon.width, windowIcon.height, 32,
+        windowIcon.width * 4, SDL_PIXELFORMAT_ARGB8888)};
+    if (icon) SDL_SetWindowIcon(window, icon.get());
+}
 
 // SDL's video started, and stopped again when the window is gone.
 struct VideoSession {
@@ -132,6 +142,7 @@ struct WindowDevice::Window {
             windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                 (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))});
+        setIcon(window.get());
         renderer = checked(RendererHandle{SDL_CreateRenderer(window.get(), -1, 0)});
         texture = checked(TextureHandle{SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                                           SDL_TEXTUREACCESS_STREAMING, screenWidth,

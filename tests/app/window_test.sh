@@ -14,7 +14,7 @@ if ! command -v Xvfb >/dev/null; then
     echo "window_test: skipped, Xvfb is not installed (Debian package xvfb)"
     exit 0
 fi
-for tool in xdotool import convert compare; do
+for tool in xdotool xprop import convert compare; do
     command -v "$tool" >/dev/null || { echo "window_test: $tool is missing" >&2; exit 1; }
 done
 command -v faketime >/dev/null || { echo "window_test: faketime is missing" >&2; exit 1; }
@@ -143,6 +143,12 @@ expect_end() {  # KEY STATUS
 
 start_program
 expect_screen "at the start" title.png
+# The desktop entry's StartupWMClass names this window, and the window carries its icon.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$source/packaging/moonscope.desktop")
+find_window && xprop -id "$window" WM_CLASS | grep -qF "\"$wm_class\"" ||
+    { echo "window_test: the window's class is not $wm_class" >&2; exit 1; }
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (96 x 96)' ||
+    { echo "window_test: the window has not the program's icon" >&2; exit 1; }
 send_key adiaeresis
 expect_screen "after ä" typed.png
 send_key BackSpace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,20 @@ Moment readClockUtAt(const char* date, const char* time, float offset) {
     s.utOffsetHours = offset;
     readClockUt(s, ClockTexts{date, time});
     return momentOf(s);
+}
+
+struct ClockCase {
+    const char* date;
+    const char* time;
+    float offset;
+    Moment want;
+};
+
+void expectReadings(const std::vector<ClockCase>& cases) {
+    for (const ClockCase& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " " + c.time + " offset " + std::to_string(c.offset));
+        EXPECT_EQ(readClockUtAt(c.date, c.time, c.offset), c.want);
+    }
 }
 
 }  // namespace
@@ -30,13 +45,7 @@ TEST(ReadClockDate, TakesTheLocalDateAtMidnightWithoutTheOffset) {
 }
 
 TEST(ReadClockUt, CarriesHoursIntoDaysMonthsAndYears) {
-    struct Case {
-        const char* date;
-        const char* time;
-        float offset;
-        Moment want;
-    };
-    const Case cases[] = {
+    expectReadings({
         {"07-16-1994", "15:00:00", 5, {7, 16, 1994, 20, 0, 0}},
         {"07-16-1994", "23:30:10", 5, {7, 17, 1994, 4, 30, 10}},
         {"01-31-1994", "21:00:00", 5, {2, 1, 1994, 2, 0, 0}},
@@ -50,22 +59,11 @@ TEST(ReadClockUt, CarriesHoursIntoDaysMonthsAndYears) {
         {"12-31-1994", "24:00:00", 24, {1, 2, 1995, 0, 0, 0}},
         {"01-01-1995", "00:00:00", -24, {12, 31, 1994, 0, 0, 0}},
         {"05-10-1994", "03:07:59", 0, {5, 10, 1994, 3, 7, 59}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.date) + " " + c.time + " offset " +
-                     std::to_string(int(c.offset)));
-        EXPECT_EQ(readClockUtAt(c.date, c.time, c.offset), c.want);
-    }
+    });
 }
 
 TEST(ReadClockUt, AddsTheMinutesOfAnOffsetWithTheirCarries) {
-    struct Case {
-        const char* date;
-        const char* time;
-        float offset;
-        Moment want;
-    };
-    const Case cases[] = {
+    expectReadings({
         // India: UT is local time less 5:30.
         {"07-16-1994", "15:00:00", -5.5f, {7, 16, 1994, 9, 30, 0}},
         {"07-16-1994", "15:45:20", -5.5f, {7, 16, 1994, 10, 15, 20}},
@@ -82,11 +80,7 @@ TEST(ReadClockUt, AddsTheMinutesOfAnOffsetWithTheirCarries) {
         {"07-16-1994", "24:00:00", -5.5f, {7, 16, 1994, 18, 30, 0}},
         {"07-16-1994", "12:00:00", -9.5f, {7, 16, 1994, 2, 30, 0}},
         {"07-16-1994", "12:50:00", float(4 / 3.0), {7, 16, 1994, 14, 10, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.date) + " " + c.time + " offset " + std::to_string(c.offset));
-        EXPECT_EQ(readClockUtAt(c.date, c.time, c.offset), c.want);
-    }
+    });
 }
 
 TEST(ReadClockUt, CarriesOffsetsFarBeyondADayAndEnds) {
