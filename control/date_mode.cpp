@@ -1,5 +1,6 @@
 #include "control/date_mode.h"
 
+#include "core/computable_moment.h"
 #include "core/mode.h"
 #include "core/stepped_time.h"
 #include "display/draw_line.h"
@@ -49,6 +50,11 @@ Stage beginDateEntry(ProgramState& s, Screen& screen) {
     screen.moveTextCursor(17, 55);
     s.utMinute = screen.inputNumber("  Minute (MM) : ");
     s.utSecond = 0;
+    // A moment beyond single precision is refused as an overflow, and asked for again.
+    if (!isComputableMoment(s)) {
+        screen.refuseReply(true);
+        return Stage::DateEntry;
+    }
 
     screen.clearScreen();
     s.liveCount = 0;

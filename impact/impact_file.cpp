@@ -4,6 +4,28 @@
 #include <utility>
 
 #include "common/fatal_error.h"
+#include "core/computable_moment.h"
+
+namespace {
+
+// A record whose moment the views could not show is a bad number of the file, as one too
+// large to read is.
+void requireComputableMoment(const ProgramState& s, int k) {
+    ProgramState impact = s;
+    impact.utYear = impactYear;
+    impact.utMonth = impactMonth;
+    impact.utDay = s.impactDay[k];
+    impact.utHour = s.impactHour[k];
+    impact.utMinute = s.impactMinute[k];
+    impact.utSecond = 0;
+    if (!isComputableMoment(std::move(impact))) {
+        throw FatalError(overflowMessage,
+                         std::string(impactFileName) + ", record " + std::to_string(k),
+                         "the moment of the record is beyond single precision");
+    }
+}
+
+}  // namespace
 
 void loadImpactFile(ProgramState& s, Screen& screen) {
     screen.openInputFile(impactFileName);
@@ -29,6 +51,7 @@ void loadImpactFile(ProgramState& s, Screen& screen) {
         s.impactHour[k] = screen.readNumberField();
         s.impactMinute[k] = screen.readNumberField();
         s.impactAngleDeg[k] = screen.readNumberField();
+        requireComputableMoment(s, k);
     }
     screen.closeFiles();
 }

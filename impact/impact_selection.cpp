@@ -74,8 +74,8 @@ FragmentChoice selectFragment(ProgramState& s, Screen& screen) {
         return FragmentChoice::Leave;
     }
 
-    s.utYear = 1994;
-    s.utMonth = 7;
+    s.utYear = impactYear;
+    s.utMonth = impactMonth;
     s.utSecond = 0;
     // Every record is examined: of two with the same letter the later one wins.
     for (int k = 1; k <= fragmentsInTable(s); ++k) {

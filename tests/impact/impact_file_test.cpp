@@ -111,6 +111,15 @@ TEST_F(LoadImpactFile, EndsTheProgramOnABadFile) {
          "\xDC"
          "berlauf",
          "1e39 is too large for single precision"},
+        {"a day whose moment overflows",
+         headerWithCount("2") + "A,16,20,11,70\r\nB,2e36,2,50,0\r\n",
+         "\xDC"
+         "berlauf",
+         "the moment of the record is beyond single precision"},
+        {"an hour whose moment overflows", headerWithCount("1") + "A,16,-4.1e37,11,70\r\n",
+         "\xDC"
+         "berlauf",
+         "the moment of the record is beyond single precision"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,6 +129,12 @@ TEST_F(LoadImpactFile, EndsTheProgramOnABadFile) {
         EXPECT_STREQ(error->what(), c.message);
         EXPECT_EQ(error->reason, c.reason);
     }
+}
+
+TEST_F(LoadImpactFile, TakesHugeValuesWhoseMomentCanStillBeShown) {
+    load(headerWithCount("2") + "A,-5,1e30,3e38,1e38\r\nB,1.6e36,0,0,0\r\n");
+    expectRecord(1, {"A", -5, 1e30f, 3e38f, 1e38f});
+    expectRecord(2, {"B", 1.6e36f, 0, 0, 0});
 }
 
 TEST_F(LoadImpactFile, EndsTheProgramWithoutTheFile) {
