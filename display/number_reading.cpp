@@ -1,8 +1,8 @@
 #include "display/number_reading.h"
 
-#include <algorithm>
-#include <charconv>
-#include <system_error>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -13,26 +13,6 @@ bool isDigit(char c) {
 std::size_t skipDigits(std::string_view text, std::size_t at) {
     while (at < text.size() && isDigit(text[at])) ++at;
     return at;
-}
-
-// The decimal exponent of the leading nonzero digit, clamped to a range that is already far
-// beyond single precision. It tells a value too large from one too small where the conversion
-// only reports "out of range".
-long long leadingExponent(std::string_view mantissa, std::string_view exponent) {
-    constexpr long long clamp = 1'000'000'000;
-    long long e = 0;
-    std::size_t at = exponent.empty() ? 0 : 1;  // past the letter
-    const bool negative = at < exponent.size() && exponent[at] == '-';
-    if (at < exponent.size() && (exponent[at] == '+' || exponent[at] == '-')) ++at;
-    for (; at < exponent.size(); ++at) e = std::min(clamp, e * 10 + (exponent[at] - '0'));
-    if (negative) e = -e;
-
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const std::size_t lead = mantissa.find_first_not_of("0.");
-    if (lead == std::string_view::npos) return 0;
-    const long long position = lead < point ? static_cast<long long>(point - lead) - 1
-                                            : -static_cast<long long>(lead - point);
-    return e + position;
 }
 
 }  // namespace
@@ -60,17 +40,11 @@ NumberReading readNumberText(std::string_view text) {
     }
     if (end != text.size()) return {};
 
-    // from_chars takes no plus sign; the syntax is settled above, so it reads all the rest.
-    const std::string_view number = text.substr(text[0] == '+' ? 1 : 0);
-    float value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        const std::string_view mantissa = text.substr(mantissaStart, mantissaEnd - mantissaStart);
-        if (leadingExponent(mantissa, text.substr(mantissaEnd)) >= 0) {
-            return {NumberReading::Kind::Overflow, 0};
-        }
-        value = 0;  // too small: it rounds to zero
-    }
+    // The syntax is settled above, so strtof reads all of it, rounding to the nearest as
+    // exactly as from_chars (which not every library has for floating point); only overflow
+    // gives an infinity. The program never leaves the C locale, so the point is a point.
+    const float value = std::strtof(std::string(text).c_str(), nullptr);
+    if (std::isinf(value)) return {NumberReading::Kind::Overflow, 0};
     // There is no negative zero among the program's numbers.
     return {NumberReading::Kind::Number, value == 0 ? 0.0f : value};
 }

@@ -20,6 +20,7 @@ TEST(ReadNumberText, ReadsDecimalTextsToTheNearestSinglePrecisionValue) {
         {"+.5e1", Kind::Number, 5},
         {"16777217", Kind::Number, 16777216},  // halfway: to the even neighbour
         {"1.5E-3", Kind::Number, 0.0015f},
+        {"1e-40", Kind::Number, 1e-40f},
         {"1e-46", Kind::Number, 0},
         {"-0.0001e-99999999999999", Kind::Number, 0},
         {"3.4028235e38", Kind::Number, 3.4028235e38f},
