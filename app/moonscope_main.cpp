@@ -6,23 +6,9 @@
 #include "app/window_options.h"
 #include "control/run_program.h"
 #include "core/program_state.h"
-#include "core/ut_offset.h"
-#include "display/devices/local_zone.h"
 #include "display/devices/typed_ahead_device.h"
 #include "display/devices/window_device.h"
 #include "display/screen.h"
-
-namespace {
-
-// What --ut-offset types at the title screen, Enter included.
-std::string typedOffset(const WindowOptions& options) {
-    if (!options.utOffset) return "";
-    const std::string answer =
-        *options.utOffset == "auto" ? utOffsetAnswer(localUtOffsetMinutes()) : *options.utOffset;
-    return answer + "\r";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     WindowOptions options;
@@ -42,7 +28,7 @@ int main(int argc, char** argv) {
     }
     try {
         WindowDevice window({.fullScreen = options.fullScreen});
-        TypedAheadDevice device(window, typedOffset(options));
+        TypedAheadDevice device(window, typedUtOffset(options));
         ProgramState s;
         Screen screen(device, defaultDataFolders());
         return runProgram(s, screen);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/ut_offset.h"
+#include "display/devices/local_zone.h"
 
 namespace {
 
@@ -95,4 +96,11 @@ std::string windowUsage() {
         "Exit status: 0 after the exit screen or when the window is closed, 1 after a\n"
         "fatal report or when no window can be opened, 2 for a bad command line.\n";
     return usage;
+}
+
+std::string typedUtOffset(const WindowOptions& options) {
+    if (!options.utOffset) return "";
+    const std::string answer =
+        *options.utOffset == "auto" ? utOffsetAnswer(localUtOffsetMinutes()) : *options.utOffset;
+    return answer + "\r";
 }

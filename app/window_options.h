@@ -17,5 +17,8 @@ struct WindowOptions {
 // message naming the option or value that is not valid.
 WindowOptions parseWindowOptions(const std::vector<std::string>& arguments);
 
+// What --ut-offset types at the title screen, Enter included; nothing without it.
+std::string typedUtOffset(const WindowOptions& options);
+
 // What --help prints.
 std::string windowUsage();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing and configures the build folder.
-# Usage: tools/setup.sh run|test
+# Installs the Debian packages that are missing and configures the build folder; for the
+# tests also the browser test's npm packages. web adds what a build for the browser needs.
+# Usage: tools/setup.sh run|test|web
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +10,11 @@ packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev console-se
 if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format
                xvfb libgl1-mesa-dri xdotool x11-utils imagemagick faketime
-               desktop-file-utils appstream man-db dpkg-dev)
+               desktop-file-utils appstream man-db dpkg-dev chromium)
+    command -v npm >/dev/null || packages+=(npm)
+fi
+if [ "${1:-run}" = test ] || [ "${1:-run}" = web ]; then
+    packages+=(emscripten)
 fi
 
 missing=()
@@ -35,6 +40,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ "${1:-run}" = test ]; then
+    # Installed again only when the lock file has changed since.
+    if [ ! tests/web/node_modules -nt tests/web/package-lock.json ]; then
+        (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+    fi
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMOONSCOPE_TESTS=ON -DMOONSCOPE_BENCHMARKS=ON >/dev/null
 elif [ ! -f build/CMakeCache.txt ]; then
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -1,0 +1,108 @@
+#include "display/devices/web_device.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <array>
+#include <utility>
+
+#include "display/devices/local_clock.h"
+
+// clang-format off
+EM_ASYNC_JS(void, waitForAnimationFrame, (), {
+    await new Promise(resolve => requestAnimationFrame(resolve));
+});
+
+// The clock's texts are rounded to the second, so they turn at each half second.
+EM_ASYNC_JS(void, waitForKeyOrClockTurn, (), {
+    await new Promise(resolve => {
+        const timer = setTimeout(resolve, 1000 - (Date.now() + 500) % 1000 + 1);
+        Module.wakeForKey = () => { clearTimeout(timer); resolve(); };
+    });
+    Module.wakeForKey = null;
+});
+
+EM_JS(void, wakeForKey, (), {
+    if (Module.wakeForKey) Module.wakeForKey();
+});
+
+EM_JS(void, paintCanvas, (const void* rgba, int width, int height), {
+    const canvas = document.getElementById('screen');
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+});
+
+EM_JS(void, toggleFullScreen, (), {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen();
+});
+// clang-format on
+
+namespace {
+
+EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* device) {
+    const BrowserKey key{event->key, bool(event->ctrlKey), bool(event->altKey),
+                         bool(event->metaKey)};
+    return static_cast<WebDevice*>(device)->takeKeyDown(key);
+}
+
+}  // namespace
+
+WebDevice::WebDevice() : canvasPixels_(screenWidth * screenHeight) {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, onKeyDown);
+}
+
+WebDevice::~WebDevice() {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, nullptr);
+}
+
+bool WebDevice::takeKeyDown(const BrowserKey& key) {
+    if (togglesFullScreen(key)) {
+        toggleFullScreen();
+        return true;
+    }
+    std::optional<Key> typed = keyOfBrowserKey(key);
+    if (!typed) return false;
+    keys_.push_back(std::move(*typed));
+    wakeForKey();
+    return true;
+}
+
+std::optional<Key> WebDevice::pollKey() {
+    if (unpainted_) {
+        waitForAnimationFrame();
+        paint();
+    } else if (keys_.empty()) {
+        waitForKeyOrClockTurn();
+    }
+    if (keys_.empty()) return std::nullopt;
+    Key key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+LocalTime WebDevice::now() {
+    return readLocalClock();
+}
+
+void WebDevice::show(const Raster& screen) {
+    if (screen.pixels != shown_.pixels || screen.palette != shown_.palette) {
+        shown_ = screen;
+        unpainted_ = true;
+    }
+}
+
+void WebDevice::paint() {
+    // The canvas takes bytes red, green, blue, alpha: on little-endian WebAssembly, a word
+    // with red lowest.
+    std::array<std::uint32_t, 16> rgba{};
+    for (int a = 0; a < 16; ++a) {
+        const Rgb rgb = rgbOfColourValue(shown_.palette[a]);
+        rgba[a] =
+            0xFF000000u | std::uint32_t(rgb.blue) << 16 | std::uint32_t(rgb.green) << 8 | rgb.red;
+    }
+    for (std::size_t i = 0; i < canvasPixels_.size(); ++i)
+        canvasPixels_[i] = rgba[shown_.pixels[i]];
+    paintCanvas(canvasPixels_.data(), screenWidth, screenHeight);
+    unpainted_ = false;
+}

@@ -1,0 +1,271 @@
+// The web page in Chromium: at every step of a session the canvas equals, pixel for pixel,
+// the replay tool's picture of the same clock and keys, and the page says when the program
+// has ended. Prints the time from page load to the title screen, the sizes of the page's
+// files and the tab's processor use in the live display.
+// Usage: node browser_test.mjs WEB_FOLDER MOONSCOPE_REPLAY DATA_FOLDER WORK_FOLDER
+import { spawn, spawnSync } from 'node:child_process';
+import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { PNG } from 'pngjs';
+import puppeteer from 'puppeteer-core';
+
+const [webFolder, replay, dataFolder, work] = process.argv.slice(2);
+const replayClock = '07-16-1994 15:00:00';
+
+// The page's clock stands at the replay's moment, set before any script of the page runs.
+const fixClock = `{
+  const fixed = new Date(1994, 6, 16, 15, 0, 0).getTime();
+  globalThis.Date = class extends Date {
+    constructor(...args) { if (args.length === 0) super(fixed); else super(...args); }
+    static now() { return fixed; }
+  };
+}`;
+
+// The page's first picture is the title screen: note when it is painted.
+const noteFirstPaint = `{
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    if (globalThis.firstPaintAt === undefined) globalThis.firstPaintAt = performance.now();
+    return put.apply(this, args);
+  };
+}`;
+
+// [what the screen shows, the keys pressed in the page, the same keys for the replay tool]
+const steps = [
+  ['main display', ['Enter'], '\\r'],
+  ['help page 1', ['h'], 'h'],
+  ['help page 2', ['Enter'], '\\r'],
+  ['main display after help', ['Enter'], '\\r'],
+  ['night palette', ['n'], 'n'],
+  ['date mode', ['d', ...'7\r16\r1994\r20\r0\r'], 'd7\\r16\\r1994\\r20\\r0\\r'],
+  ['date mode after f', ['f'], 'f'],
+  ['main display after date mode', ['m'], 'm'],
+  ['fragment table', ['i'], 'i'],
+  ['impact of fragment G', ['g'], 'g'],
+  ['main display after the impact', ['x'], 'x'],
+  ['exit screen', ['x'], 'x'],
+  ['ended', ['Enter'], '\\r'],
+];
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const log = (text) => console.log(`browser_test: ${text}`);
+
+// Python's server on a free loopback port, which it prints when it listens.
+function serve(folder) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1',
+                                     '--directory', folder, '0'],
+                         { stdio: ['ignore', 'pipe', 'ignore'] });
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`the server ended with status ${code}`)));
+    server.stdout.on('data', (text) => {
+      const port = /port (\d+)/.exec(text.toString());
+      if (port) resolve({ server, url: `http://127.0.0.1:${port[1]}/` });
+    });
+  });
+}
+
+// The replay's picture after the keys, each followed by enough idle polls for the sweep, as
+// the page gets a key only once its screen is still.
+function replayPicture(keys, name, wantStatus = 0) {
+  const file = join(work, `${name}.png`);
+  const run = spawnSync(replay, ['--clock', replayClock, '--dir', dataFolder, '--keys', keys,
+                                 '--png', file], { stdio: 'inherit' });
+  if (run.status !== wantStatus) throw new Error(`${name}: the replay tool ended with ${run.status}`);
+  return PNG.sync.read(readFileSync(file));
+}
+
+async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000)
+      text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+function differingPixels(actual, want) {
+  if (actual.length !== want.data.length) return want.width * want.height;
+  let count = 0;
+  for (let i = 0; i < want.data.length; i += 4)
+    if (actual.readUInt32LE(i) !== want.data.readUInt32LE(i)) ++count;
+  return count;
+}
+
+// Waits for the canvas to show the picture; on a timeout leaves the canvas's picture beside
+// the replay's.
+async function expectPicture(page, want, name, limitMs = 30000) {
+  const start = Date.now();
+  let actual = await canvasPixels(page);
+  while (differingPixels(actual, want) > 0) {
+    if (Date.now() - start > limitMs) {
+      const shot = new PNG({ width: want.width, height: want.height });
+      actual.copy(shot.data);
+      writeFileSync(join(work, `${name}.canvas.png`), PNG.sync.write(shot));
+      throw new Error(`${name}: the canvas differs from the replay's picture in ` +
+                      `${differingPixels(actual, want)} pixels; see ${work}`);
+    }
+    await sleep(100);
+    actual = await canvasPixels(page);
+  }
+}
+
+async function openPage(browser, url) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(fixClock);
+  await page.evaluateOnNewDocument(noteFirstPaint);
+  await page.goto(`${url}index.html`);
+  return page;
+}
+
+async function runSession(browser, url) {
+  const page = await openPage(browser, url);
+  await page.waitForFunction(() => globalThis.firstPaintAt !== undefined, { timeout: 30000 });
+  const loadMs = await page.evaluate(() => globalThis.firstPaintAt);
+  await expectPicture(page, replayPicture('', 'title screen'), 'title screen');
+  let keys = '';
+  for (const [name, pressed, replayed] of steps) {
+    for (const key of pressed) await page.keyboard.press(key === '\r' ? 'Enter' : key);
+    keys += `${replayed}{wait 300}`;
+    await expectPicture(page, replayPicture(keys, name), name);
+    log(`${name}: the canvas equals the replay's picture`);
+  }
+  await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
+  log(`the page says: "${await page.$eval('#ended-text', (e) => e.textContent)}"`);
+  await page.close();
+  return loadMs;
+}
+
+// The address's ut-offset answers the title screen's prompt: -5:30 as written, and auto in
+// India's time zone, where the clock is 5 h 30 min ahead of UT; a wrong one is refused.
+async function runUtOffsetSessions(browser, url) {
+  const want = replayPicture('-5:30\\r{wait 300}', 'offset -5.30');
+  for (const [query, zone] of [['-5:30', 'Europe/London'], ['auto', 'Asia/Kolkata']]) {
+    const page = await browser.newPage();
+    await page.emulateTimezone(zone);
+    await page.evaluateOnNewDocument(fixClock);
+    await page.goto(`${url}index.html?ut-offset=${query}`);
+    await expectPicture(page, want, `ut-offset=${query} in ${zone}`);
+    log(`?ut-offset=${query} in ${zone}: the canvas equals the replay's picture after -5:30`);
+    await page.close();
+  }
+  const page = await browser.newPage();
+  await page.goto(`${url}index.html?ut-offset=noon`);
+  await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
+  const said = await page.$eval('#ended-text', (e) => e.textContent);
+  if (!said.startsWith('Moonscope Plotter cannot start: ') || !said.includes('"noon"'))
+    throw new Error(`?ut-offset=noon: the page says "${said}"`);
+  log(`?ut-offset=noon: the page says "${said}"`);
+  await page.close();
+}
+
+// The break key at the title screen: the fatal report, and after a key the page's line.
+async function runBreakSession(browser, url) {
+  const page = await openPage(browser, url);
+  await expectPicture(page, replayPicture('', 'title screen'), 'title screen');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  await expectPicture(page, replayPicture('{break}', 'break', 1), 'break');
+  log("the break key: the canvas equals the replay's picture of the report");
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
+  log(`then the page says: "${await page.$eval('#ended-text', (e) => e.textContent)}"`);
+  await page.close();
+}
+
+// Processor time in seconds of the browser's renderer processes (the tab) and of all its
+// processes, from /proc.
+function processorSeconds(browserPid) {
+  const parents = new Map();
+  const commands = new Map();
+  const times = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(Number(name), Number(fields[1]));
+      times.set(Number(name), (Number(fields[11]) + Number(fields[12])) / 100);
+      commands.set(Number(name), readFileSync(`/proc/${name}/cmdline`, 'utf8'));
+    } catch {
+      // The process has ended meanwhile.
+    }
+  }
+  const inBrowser = (pid) => {
+    for (let p = pid; p > 1; p = parents.get(p) ?? 0) if (p === browserPid) return true;
+    return false;
+  };
+  let tab = 0, all = 0;
+  for (const [pid, seconds] of times) {
+    if (!inBrowser(pid)) continue;
+    all += seconds;
+    if (commands.get(pid).includes('--type=renderer')) tab += seconds;
+  }
+  return { tab, all };
+}
+
+// The live display on the page's own running clock: processor use over 10 s.
+async function measureLiveDisplay(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(`${url}index.html`);
+  await page.waitForFunction(() => globalThis.Module?.calledRun, { timeout: 30000 });
+  await sleep(500);
+  await page.keyboard.press('Enter');
+  // The sweep paints a picture every frame; the live display only when the clock turns.
+  let previous = await canvasPixels(page);
+  for (let still = 0; still < 3;) {
+    await sleep(150);
+    const now = await canvasPixels(page);
+    still = now.equals(previous) ? still + 1 : 0;
+    previous = now;
+  }
+  const seconds = 10;
+  const before = processorSeconds(browser.process().pid);
+  const metricsBefore = await page.metrics();
+  await sleep(seconds * 1000);
+  const after = processorSeconds(browser.process().pid);
+  const metricsAfter = await page.metrics();
+  const percent = (x) => `${((100 * x) / seconds).toFixed(2)}%`;
+  log(`live display over ${seconds} s: the tab's processes ${percent(after.tab - before.tab)}` +
+      ` of a core (goal: under 2%), its main thread busy ` +
+      `${percent(metricsAfter.TaskDuration - metricsBefore.TaskDuration)},` +
+      ` the whole browser ${percent(after.all - before.all)}`);
+  await page.close();
+}
+
+async function main() {
+  const { server, url } = await serve(webFolder);
+  let browser;
+  const stop = () => {
+    server.kill();
+    if (browser?.process()) browser.process().kill('SIGKILL');
+  };
+  process.on('SIGTERM', () => { stop(); process.exit(1); });
+  try {
+    browser = await puppeteer.launch({
+      executablePath: '/usr/bin/chromium',
+      headless: true,
+      args: ['--no-sandbox', '--window-size=1024,768'],
+      defaultViewport: { width: 1024, height: 768 },
+    });
+    const loadMs = await runSession(browser, url);
+    log(`from page load to the title screen: ${loadMs.toFixed(0)} ms`);
+    for (const file of ['moonscope.wasm', 'moonscope.js', 'index.html'])
+      log(`${file}: ${statSync(join(webFolder, file)).size} bytes`);
+    await runBreakSession(browser, url);
+    await runUtOffsetSessions(browser, url);
+    await measureLiveDisplay(browser, url);
+    await browser.close();
+  } finally {
+    stop();
+  }
+}
+
+main().catch((e) => {
+  console.error(`browser_test: ${e.message}`);
+  process.exit(1);
+});
