@@ -1,4 +1,5 @@
 // moonscope: the program in a desktop window.
+#include <csignal>
 #include <iostream>
 #include <stdexcept>
 
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        WindowDevice window({.fullScreen = options.fullScreen});
+        WindowDevice window({.fullScreen = options.fullScreen,
+                             .pacing = options.fast ? Pacing::Fast : Pacing::Frames});
         TypedAheadDevice device(window, typedUtOffset(options));
         ProgramState s;
         Screen screen(device, defaultDataFolders());
@@ -37,5 +39,10 @@ int main(int argc, char** argv) {
         return 1;
     } catch (const EndOfRun&) {
         return 0;
+    } catch (const EndedBySignal& ended) {
+        // The window is closed by now; the signal's own ending tells the caller what happened.
+        std::signal(ended.signal, SIG_DFL);
+        std::raise(ended.signal);
+        return 128 + ended.signal;
     }
 }

@@ -34,6 +34,8 @@ const Option options[] = {
      takeUtOffset},
     {"--fullscreen", "", "starts in full screen (F11 or Alt+Enter switch back)",
      [](WindowOptions& o, const std::string&) { o.fullScreen = true; }},
+    {"--fast", "", "draws the forecast at full speed instead of an hour a frame",
+     [](WindowOptions& o, const std::string&) { o.fast = true; }},
     {"--version", "", "prints the version and ends",
      [](WindowOptions& o, const std::string&) { o.showVersion = true; }},
     {"--help", "", "prints this help and ends",

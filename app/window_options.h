@@ -11,6 +11,7 @@ struct WindowOptions {
     // Typed at the title screen's offset prompt; "auto" stands for the local time zone's.
     std::optional<std::string> utOffset;
     bool fullScreen = false;
+    bool fast = false;  // the loop unpaced, each picture shown once it stops changing
 };
 
 // The arguments after the program's name. Throws std::invalid_argument with a one-line

@@ -21,7 +21,9 @@ struct EndOfRun {};
 class Device {
 public:
     virtual ~Device() = default;
-    virtual std::optional<Key> pollKey() = 0;     // never waits
-    virtual LocalTime now() = 0;                  // one reading: date and time together
-    virtual void show(const Raster& screen) = 0;  // may skip if shown this refresh
+    // The devices set the pace: a poll may sleep while nothing changes, a show may wait for
+    // the next frame or skip one; the program's loop never waits by itself.
+    virtual std::optional<Key> pollKey() = 0;  // nullopt: no key waits
+    virtual LocalTime now() = 0;               // one reading: date and time together
+    virtual void show(const Raster& screen) = 0;
 };

@@ -2,26 +2,30 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <csignal>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "display/devices/local_clock.h"
+#include "display/devices/sharp_scaling.h"
 #include "display/devices/window_icon.h"
+#include "display/devices/window_pace.h"
 #include "display/latin1.h"
 #include "display/scan_codes.h"
 
 namespace {
 
 const char* const windowTitle = "Moonscope Plotter";
-// The picture fills a 4:3 area of 640 x 480: each pixel 480 / 350 = 1.37 times taller than wide.
-constexpr int logicalWidth = 640;
-constexpr int logicalHeight = 480;
-constexpr Uint64 refreshMs = 16;
-constexpr Uint32 yieldMs = 8;
+// The smallest window: the 4:3 area of 640 x 480 keeps every row and column of the screen.
+constexpr int smallestWidth = 640;
+constexpr int smallestHeight = 480;
 
 // SDL's keys onto the table of named keys. F11 is not among them: it switches to full
 // screen and back.
@@ -65,14 +69,14 @@ bool togglesFullScreen(const SDL_Keysym& key) {
 
 // A window as large as fits comfortably on the desktop, in half steps of 640 x 480.
 void chooseWindowSize(int& width, int& height) {
-    SDL_Rect desktop{0, 0, logicalWidth, logicalHeight};
+    SDL_Rect desktop{0, 0, smallestWidth, smallestHeight};
     SDL_GetDisplayUsableBounds(0, &desktop);
     double scale = 1;
-    while (logicalWidth * (scale + 0.5) <= 0.9 * desktop.w &&
-           logicalHeight * (scale + 0.5) <= 0.9 * desktop.h)
+    while (smallestWidth * (scale + 0.5) <= 0.9 * desktop.w &&
+           smallestHeight * (scale + 0.5) <= 0.9 * desktop.h)
         scale += 0.5;
-    width = int(logicalWidth * scale);
-    height = int(logicalHeight * scale);
+    width = int(smallestWidth * scale);
+    height = int(smallestHeight * scale);
 }
 
 // One owner per handle, released by SDL's own function; each creation is checked where it
@@ -100,6 +104,8 @@ void setIcon(SDL_Window* window) {
 // SDL's video started, and stopped again when the window is gone.
 struct VideoSession {
     VideoSession() {
+        // SIGINT and SIGTERM are ours (endingSignal below), not a request to close the window.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
     }
     ~VideoSession() { SDL_Quit(); }
@@ -113,19 +119,41 @@ Handle checked(Handle handle) {
     return handle;
 }
 
+volatile std::sig_atomic_t endingSignal = 0;
+
+void noteEndingSignal(int signal) {
+    endingSignal = signal;
+}
+
+void catchEndingSignals() {
+    struct sigaction action {};
+    action.sa_handler = noteEndingSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+double secondsNow() {
+    return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
 }  // namespace
 
 struct WindowDevice::Window {
+    explicit Window(Pacing pacing) : pace(pacing, secondsNow()) {}
+
     // Declared in the order of creation: released in reverse, the session last.
     VideoSession video;
     WindowHandle window;
     RendererHandle renderer;
-    TextureHandle texture;
+    TextureHandle screenTexture;  // the screen, 640 x 350
+    TextureHandle enlarged;       // the screen enlarged by whole factors, filtered down when shown
+    SharpScaling scaling;
     std::deque<Key> keys;
-    Raster shown;             // the raster of the last show
-    bool unpresented = true;  // the window does not show it yet
-    bool changedSincePoll = true;
-    Uint64 lastPresent = 0;
+    Raster shown;  // the raster in the screen texture
+    std::vector<Uint32> argb = std::vector<Uint32>(screenWidth * screenHeight);
+    int uploadFirst = screenHeight, uploadEnd = 0;  // the rows of argb the texture lacks
+    WindowPace pace;
 
     void open(const WindowSettings& settings) {
         // Without a desktop SDL falls back to drivers that show nothing: the program would
@@ -134,7 +162,6 @@ struct WindowDevice::Window {
         if (driver == "offscreen" || driver == "dummy")
             throw WindowUnavailable(
                 "no display found; start it from a desktop, or set DISPLAY to a running X server");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         int width = 0, height = 0;
         chooseWindowSize(width, height);
@@ -143,70 +170,132 @@ struct WindowDevice::Window {
             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                 (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))});
         setIcon(window.get());
-        renderer = checked(RendererHandle{SDL_CreateRenderer(window.get(), -1, 0)});
-        texture = checked(TextureHandle{SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                          SDL_TEXTUREACCESS_STREAMING, screenWidth,
-                                                          screenHeight)});
-        SDL_SetWindowMinimumSize(window.get(), logicalWidth / 2, logicalHeight / 2);
-        SDL_RenderSetLogicalSize(renderer.get(), logicalWidth, logicalHeight);
+        renderer = checked(
+            RendererHandle{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE)});
+        screenTexture = checked(TextureHandle{
+            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              screenWidth, screenHeight)});
+        SDL_SetTextureScaleMode(screenTexture.get(), SDL_ScaleModeNearest);
+        colourRows(0, screenHeight);
+        SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
         // Shown only now: making the renderer may replace the window underneath.
         SDL_ShowWindow(window.get());
         SDL_StartTextInput();
     }
 
-    void handleEvents() {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            switch (event.type) {
-                case SDL_QUIT:
-                    throw EndOfRun{};
-                case SDL_WINDOWEVENT:
-                    if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw EndOfRun{};
-                    // Resized, uncovered or restored: the picture must be drawn again.
-                    unpresented = true;
-                    break;
-                case SDL_TEXTINPUT:
-                    for (const char c : latin1FromUtf8(event.text.text))
-                        keys.push_back({std::string(1, c)});
-                    break;
-                case SDL_KEYDOWN:
-                    if (togglesFullScreen(event.key.keysym)) {
-                        const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
-                        SDL_SetWindowFullscreen(window.get(),
-                                                full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                        unpresented = true;
-                    } else if (std::optional<Key> key = keyOfKeyDown(event.key.keysym)) {
-                        keys.push_back(std::move(*key));
-                    }
-                    break;
-            }
+    void handleEvent(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT:
+                throw EndOfRun{};
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw EndOfRun{};
+                // Resized, uncovered or restored: the picture must be drawn again.
+                pace.needRedraw();
+                break;
+            case SDL_TEXTINPUT:
+                for (const char c : latin1FromUtf8(event.text.text))
+                    keys.push_back({std::string(1, c)});
+                break;
+            case SDL_KEYDOWN:
+                if (togglesFullScreen(event.key.keysym)) {
+                    const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+                    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    pace.needRedraw();
+                } else if (std::optional<Key> key = keyOfKeyDown(event.key.keysym)) {
+                    keys.push_back(std::move(*key));
+                }
+                break;
         }
     }
 
-    void present() {
-        std::array<Uint32, 16> argb{};
+    void handleEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handleEvent(event);
+        if (endingSignal) throw EndedBySignal{endingSignal};
+    }
+
+    // Sleeps until an event comes or the time is up, then takes every event that waits.
+    void waitForEvents(double seconds) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, int(seconds * 1000) + 1)) handleEvent(event);
+        handleEvents();
+    }
+
+    // Takes the rows that differ from the raster shown, in colour, for the next present;
+    // false if nothing differs.
+    bool takeChanges(const Raster& screen) {
+        if (screen.palette != shown.palette) {
+            shown = screen;
+            colourRows(0, screenHeight);
+            return true;
+        }
+        const std::uint8_t* now = screen.pixels.data();
+        std::uint8_t* before = shown.pixels.data();
+        if (std::memcmp(now, before, screen.pixels.size()) == 0) return false;
+        const auto rowDiffers = [&](int y) {
+            return std::memcmp(now + y * screenWidth, before + y * screenWidth, screenWidth) != 0;
+        };
+        int first = 0, end = screenHeight;
+        while (!rowDiffers(first)) ++first;
+        while (!rowDiffers(end - 1)) --end;
+        std::memcpy(before + first * screenWidth, now + first * screenWidth,
+                    std::size_t(end - first) * screenWidth);
+        colourRows(first, end);
+        return true;
+    }
+
+    // The shown raster's rows [first, end) through its palette, to go into the screen texture.
+    void colourRows(int first, int end) {
+        std::array<Uint32, 16> colours{};
         for (int a = 0; a < 16; ++a) {
             const Rgb rgb = rgbOfColourValue(shown.palette[a]);
-            argb[a] = 0xFF000000u | Uint32(rgb.red) << 16 | Uint32(rgb.green) << 8 | rgb.blue;
+            colours[a] = 0xFF000000u | Uint32(rgb.red) << 16 | Uint32(rgb.green) << 8 | rgb.blue;
         }
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return;
-        for (int y = 0; y < screenHeight; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-            for (int x = 0; x < screenWidth; ++x) row[x] = argb[shown.at(x, y)];
+        for (int i = first * screenWidth; i < end * screenWidth; ++i)
+            argb[i] = colours[shown.pixels[i]];
+        uploadFirst = std::min(uploadFirst, first);
+        uploadEnd = std::max(uploadEnd, end);
+    }
+
+    // Rows coloured since the last present go into the texture only now: a texture upload
+    // costs far more than the pass that changed them.
+    void uploadRows() {
+        if (uploadFirst >= uploadEnd) return;
+        const SDL_Rect rows{0, uploadFirst, screenWidth, uploadEnd - uploadFirst};
+        SDL_UpdateTexture(screenTexture.get(), &rows, argb.data() + uploadFirst * screenWidth,
+                          screenWidth * int(sizeof(Uint32)));
+        uploadFirst = screenHeight;
+        uploadEnd = 0;
+    }
+
+    // The screen through the whole-factor picture into the window's 4:3 area.
+    void present() {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        const SharpScaling wanted = sharpScalingFor(width, height);
+        if (!enlarged || wanted.factorX != scaling.factorX || wanted.factorY != scaling.factorY) {
+            enlarged = checked(TextureHandle{SDL_CreateTexture(
+                renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                screenWidth * wanted.factorX, screenHeight * wanted.factorY)});
+            SDL_SetTextureScaleMode(enlarged.get(), SDL_ScaleModeLinear);
         }
-        SDL_UnlockTexture(texture.get());
+        scaling = wanted;
+        uploadRows();
+        SDL_SetRenderTarget(renderer.get(), enlarged.get());
+        SDL_RenderCopy(renderer.get(), screenTexture.get(), nullptr, nullptr);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
-        SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+        const SDL_Rect area{scaling.areaX, scaling.areaY, scaling.areaWidth, scaling.areaHeight};
+        SDL_RenderCopy(renderer.get(), enlarged.get(), nullptr, &area);
         SDL_RenderPresent(renderer.get());
-        lastPresent = SDL_GetTicks64();
-        unpresented = false;
+        pace.presented(secondsNow());
     }
 };
 
-WindowDevice::WindowDevice(const WindowSettings& settings) : window_(std::make_unique<Window>()) {
+WindowDevice::WindowDevice(const WindowSettings& settings)
+    : window_(std::make_unique<Window>(settings.pacing)) {
+    catchEndingSignals();
     window_->open(settings);
 }
 
@@ -215,11 +304,12 @@ WindowDevice::~WindowDevice() = default;
 std::optional<Key> WindowDevice::pollKey() {
     Window& w = *window_;
     w.handleEvents();
-    if (w.keys.empty() && !w.changedSincePoll) {
-        SDL_Delay(yieldMs);
-        w.handleEvents();
+    if (w.pace.presentAtPoll()) w.present();
+    if (w.keys.empty()) {
+        const double sleep = w.pace.sleepBeforePoll(readLocalClock().millisecond);
+        if (sleep > 0) w.waitForEvents(sleep);
     }
-    w.changedSincePoll = false;
+    w.pace.polled();
     if (w.keys.empty()) return std::nullopt;
     Key key = std::move(w.keys.front());
     w.keys.pop_front();
@@ -232,10 +322,13 @@ LocalTime WindowDevice::now() {
 
 void WindowDevice::show(const Raster& screen) {
     Window& w = *window_;
-    if (screen.pixels != w.shown.pixels || screen.palette != w.shown.palette) {
-        w.shown = screen;
-        w.unpresented = true;
-        w.changedSincePoll = true;
+    if (!w.takeChanges(screen)) return;
+    w.pace.changed();
+    for (;;) {
+        const std::optional<double> wait = w.pace.waitBeforePresent(secondsNow());
+        if (!wait) return;
+        if (*wait == 0) break;
+        w.waitForEvents(*wait);
     }
-    if (w.unpresented && SDL_GetTicks64() - w.lastPresent >= refreshMs) w.present();
+    w.present();
 }

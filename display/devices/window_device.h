@@ -4,17 +4,25 @@
 #include <stdexcept>
 
 #include "display/device.h"
+#include "display/devices/window_pace.h"
 
 // No window could be opened; the message says why.
 struct WindowUnavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// SIGINT or SIGTERM came from outside: the run ends, and the program with that signal.
+struct EndedBySignal {
+    int signal;
+};
+
 // The screen in a desktop window titled "Moonscope Plotter", with the proportions of the 4:3
-// monitor it was made for, crisp at any size; F11 or Alt+Enter switch to full screen.
-// Closing the window ends the run (EndOfRun).
+// monitor it was made for, its pixels even at any size; F11 or Alt+Enter switch to full
+// screen. The window sets the program's pace (see Pacing). Closing the window ends the run
+// (EndOfRun).
 struct WindowSettings {
     bool fullScreen = false;  // opens in full screen
+    Pacing pacing = Pacing::Frames;
 };
 
 class WindowDevice : public Device {
@@ -24,11 +32,12 @@ public:
     WindowDevice(const WindowDevice&) = delete;
     WindowDevice& operator=(const WindowDevice&) = delete;
 
-    // Never waits for a key; when the screen has not changed since the last poll it gives
-    // the processor away for a few milliseconds, so a waiting program costs almost nothing.
+    // Returns at once while the picture changes or a key waits. Otherwise it sleeps until an
+    // event comes or the clock's shown second can change, so a waiting program costs almost
+    // nothing.
     std::optional<Key> pollKey() override;
     LocalTime now() override;
-    // Presents at most once a display refresh and never waits for one.
+    // A changed picture is presented at the next frame, the program waiting for it unless fast.
     void show(const Raster& screen) override;
 
 private:

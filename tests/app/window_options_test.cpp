@@ -8,14 +8,15 @@
 
 TEST(ParseWindowOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
     const WindowOptions o = parseWindowOptions({});
-    EXPECT_FALSE(o.showHelp || o.showVersion || o.fullScreen);
+    EXPECT_FALSE(o.showHelp || o.showVersion || o.fullScreen || o.fast);
     EXPECT_FALSE(o.utOffset);
 }
 
 TEST(ParseWindowOptions, TakesEveryOption) {
-    const WindowOptions o =
-        parseWindowOptions({"--fullscreen", "--ut-offset", "-5:30", "--version", "--help"});
+    const WindowOptions o = parseWindowOptions(
+        {"--fullscreen", "--ut-offset", "-5:30", "--fast", "--version", "--help"});
     EXPECT_TRUE(o.fullScreen);
+    EXPECT_TRUE(o.fast);
     EXPECT_TRUE(o.showVersion);
     EXPECT_TRUE(o.showHelp);
     EXPECT_EQ(o.utOffset, "-5:30");
@@ -38,6 +39,7 @@ TEST(ParseWindowOptions, RefusesWithOneLineNamingWhatIsWrong) {
         {{"-x"}, "-x"},
         {{"stray"}, "stray"},
         {{"--fullscreen", "yes"}, "yes"},
+        {{"--fast", "1"}, "1"},
         {{"--ut-offset"}, "--ut-offset"},
         {{"--ut-offset", ""}, "--ut-offset"},
         {{"--ut-offset", "5.3"}, "5.3"},
@@ -64,6 +66,6 @@ TEST(ParseWindowOptions, RefusesWithOneLineNamingWhatIsWrong) {
 
 TEST(WindowUsage, ListsEveryOption) {
     const std::string usage = windowUsage();
-    for (const char* option : {"--ut-offset H", "--fullscreen", "--version", "--help"})
+    for (const char* option : {"--ut-offset H", "--fullscreen", "--fast", "--version", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
