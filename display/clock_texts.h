@@ -11,5 +11,6 @@ struct ClockTexts {
 };
 
 // The time is rounded to the nearest second; in the last half second of a day it reads
-// "24:00:00" while the date stays on that day.
+// "24:00:00" while the date stays on that day. A reading after the year 9999 reads as
+// "12-31-9999" "23:59:59", one before the year 0 as "01-01-0000" "00:00:00".
 ClockTexts clockTextsOf(const LocalTime& reading);

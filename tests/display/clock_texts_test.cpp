@@ -28,4 +28,28 @@ TEST(ClockTextsOf, RoundsToTheNearestSecondWithinTheDay) {
     }
 }
 
+TEST(ClockTextsOf, HoldsAReadingOutsideFourDigitYearsAtTheNearestEnd) {
+    struct Case {
+        LocalTime reading;
+        const char* date;
+        const char* time;
+    };
+    const Case cases[] = {
+        {{9999, 12, 31, 23, 59, 59, 499}, "12-31-9999", "23:59:59"},
+        {{9999, 12, 31, 23, 59, 59, 500}, "12-31-9999", "24:00:00"},
+        {{10000, 1, 1, 0, 0, 0, 0}, "12-31-9999", "23:59:59"},
+        {{2147483647, 12, 31, 23, 59, 59, 999}, "12-31-9999", "23:59:59"},
+        {{0, 1, 1, 0, 0, 0, 0}, "01-01-0000", "00:00:00"},
+        {{0, 3, 4, 5, 6, 7, 0}, "03-04-0000", "05:06:07"},
+        {{-1, 12, 31, 23, 59, 59, 999}, "01-01-0000", "00:00:00"},
+        {{-2147483647 - 1, 1, 1, 0, 0, 0, 0}, "01-01-0000", "00:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.reading.year) + " gives " + c.date + " " + c.time);
+        const ClockTexts texts = clockTextsOf(c.reading);
+        EXPECT_EQ(texts.date, c.date);
+        EXPECT_EQ(texts.time, c.time);
+    }
+}
+
 }  // namespace
