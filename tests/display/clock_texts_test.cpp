@@ -2,15 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
+struct Case {
+    LocalTime reading;
+    const char* date;
+    const char* time;
+};
+
+void expectTexts(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.reading.year) + " gives " + c.date + " " + c.time);
+        const ClockTexts texts = clockTextsOf(c.reading);
+        EXPECT_EQ(texts.date, c.date);
+        EXPECT_EQ(texts.time, c.time);
+    }
+}
+
 TEST(ClockTextsOf, RoundsToTheNearestSecondWithinTheDay) {
-    struct Case {
-        LocalTime reading;
-        const char* date;
-        const char* time;
-    };
-    const Case cases[] = {
+    expectTexts({
         {{1994, 7, 16, 15, 0, 0, 0}, "07-16-1994", "15:00:00"},
         {{2001, 1, 2, 3, 4, 5, 499}, "01-02-2001", "03:04:05"},
         {{2001, 1, 2, 3, 4, 5, 500}, "01-02-2001", "03:04:06"},
@@ -19,22 +32,11 @@ TEST(ClockTextsOf, RoundsToTheNearestSecondWithinTheDay) {
         {{1994, 12, 31, 23, 59, 59, 500}, "12-31-1994", "24:00:00"},
         {{2000, 2, 29, 23, 59, 59, 999}, "02-29-2000", "24:00:00"},
         {{2026, 10, 10, 0, 0, 0, 0}, "10-10-2026", "00:00:00"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.date) + " " + c.time);
-        const ClockTexts texts = clockTextsOf(c.reading);
-        EXPECT_EQ(texts.date, c.date);
-        EXPECT_EQ(texts.time, c.time);
-    }
+    });
 }
 
 TEST(ClockTextsOf, HoldsAReadingOutsideFourDigitYearsAtTheNearestEnd) {
-    struct Case {
-        LocalTime reading;
-        const char* date;
-        const char* time;
-    };
-    const Case cases[] = {
+    expectTexts({
         {{9999, 12, 31, 23, 59, 59, 499}, "12-31-9999", "23:59:59"},
         {{9999, 12, 31, 23, 59, 59, 500}, "12-31-9999", "24:00:00"},
         {{10000, 1, 1, 0, 0, 0, 0}, "12-31-9999", "23:59:59"},
@@ -43,13 +45,7 @@ TEST(ClockTextsOf, HoldsAReadingOutsideFourDigitYearsAtTheNearestEnd) {
         {{0, 3, 4, 5, 6, 7, 0}, "03-04-0000", "05:06:07"},
         {{-1, 12, 31, 23, 59, 59, 999}, "01-01-0000", "00:00:00"},
         {{-2147483647 - 1, 1, 1, 0, 0, 0, 0}, "01-01-0000", "00:00:00"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.reading.year) + " gives " + c.date + " " + c.time);
-        const ClockTexts texts = clockTextsOf(c.reading);
-        EXPECT_EQ(texts.date, c.date);
-        EXPECT_EQ(texts.time, c.time);
-    }
+    });
 }
 
 }  // namespace
