@@ -10,7 +10,8 @@ packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev console-se
 if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format
                xvfb libgl1-mesa-dri xdotool x11-utils imagemagick faketime
-               desktop-file-utils appstream man-db dpkg-dev chromium libxtst-dev libxdamage-dev)
+               desktop-file-utils appstream man-db dpkg-dev python3-ephem
+               chromium libxtst-dev libxdamage-dev)
     command -v npm >/dev/null || packages+=(npm)
 fi
 if [ "${1:-run}" = test ] || [ "${1:-run}" = web ]; then

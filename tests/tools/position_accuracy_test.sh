@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The accuracy script of the README runs, and finds the program's moons where the more
+# precise method puts them, to within a few pixels in the median.
+# Usage: position_accuracy_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
+set -euo pipefail
+replay=$(realpath "$2") source=$(realpath "$3")
+table=$("$source/tools/position_accuracy.py" --replay "$replay" --moments 200)
+echo "$table"
+echo "$table" | awk -F'|' '
+    $2 ~ /Io|Europa|Ganymede|Callisto/ { rows++; if ($3 + 0 > 6) { print "median too far:", $0; bad = 1 } }
+    END { if (rows != 4) { print "not four moons"; bad = 1 } exit bad }'

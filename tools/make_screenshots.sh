@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots in docs/ anew with the replay tool, on a set clock.
+# Usage: tools/make_screenshots.sh [BUILD_FOLDER]   (default build; built first if needed)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+cmake --build "$build" --target moonscope-replay >/dev/null
+mkdir -p docs
+
+shot() {  # NAME KEYS: the screen after the keys, 16 July 1994 at 15:00 local time
+    "$build/app/moonscope-replay" --clock "07-16-1994 15:00:00" --dir data --keys "$2" \
+        --png "docs/$1.png"
+}
+shot title ''
+shot main '\r'
+shot night '\rn'
+shot help '\rh'
+shot date-mode '\rd7\r16\r1994\r20\r0\r'
+shot impact '\rig'
+echo "Made docs/title.png, main.png, night.png, help.png, date-mode.png and impact.png"
