@@ -12,9 +12,36 @@ struct Pixel {
     std::int64_t x, y;
 };
 
+std::uint16_t rolledLeft(std::uint16_t bits, int by) {
+    return static_cast<std::uint16_t>(bits << by | bits >> ((16 - by) % 16));
+}
+
+// The steps i, within 0 to length, whose other coordinate, start + sign * offset(i), lies on
+// an axis of this size; offset(i) is the exact line's, (2 i rise + length) / (2 length), and
+// never falls as i grows, so they are one run.
+struct StepSpan {
+    std::int64_t first, last;
+};
+
+StepSpan stepsOnMinorAxis(std::int64_t start, std::int64_t sign, std::int64_t length,
+                          std::int64_t rise, std::int64_t size) {
+    const std::int64_t lowest = sign > 0 ? -start : start - (size - 1);
+    const std::int64_t highest = sign > 0 ? size - 1 - start : start;
+    if (rise == 0) return lowest <= 0 && 0 <= highest ? StepSpan{0, length} : StepSpan{1, 0};
+    // offset(i) >= k once i >= ((2k - 1) length) / (2 rise), rounded up.
+    auto firstReaching = [&](std::int64_t k) {
+        if (k <= 0) return std::int64_t{0};
+        const std::int64_t numerator = (2 * k - 1) * length, denominator = 2 * rise;
+        return (numerator + denominator - 1) / denominator;
+    };
+    return {firstReaching(lowest), firstReaching(highest + 1) - 1};
+}
+
 // Walks from one pixel to the other along the longer axis, step i taking mask bit
-// 15 - (phase + i) % 16. Only the steps whose longer-axis coordinate is on the screen are
-// visited, so a line held far beyond the screen costs no more than one across it.
+// 15 - (phase + i) % 16 and the other coordinate of the exact line, to the nearest pixel
+// (halves onward). Only the steps that land on the screen are visited, so a line held far
+// beyond the screen costs no more than one across it; they are carried from one to the next
+// by a remainder and a rolled mask, with no division.
 void drawSteps(Raster& raster, Pixel from, Pixel to, int attribute, std::uint16_t mask,
                std::int64_t phase) {
     const bool alongX = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
@@ -24,22 +51,50 @@ void drawSteps(Raster& raster, Pixel from, Pixel to, int attribute, std::uint16_
     const std::int64_t minor = alongX ? to.y - from.y : to.x - from.x;
     const std::int64_t majorSign = major < 0 ? -1 : 1, minorSign = minor < 0 ? -1 : 1;
     const std::int64_t length = std::abs(major), rise = std::abs(minor);
-    const std::int64_t extent = alongX ? screenWidth : screenHeight;
+    const std::int64_t majorSize = alongX ? screenWidth : screenHeight;
+    const std::int64_t minorSize = alongX ? screenHeight : screenWidth;
 
-    std::int64_t first = majorSign > 0 ? -majorStart : majorStart - (extent - 1);
-    std::int64_t last = majorSign > 0 ? extent - 1 - majorStart : majorStart;
-    first = std::max<std::int64_t>(first, 0);
-    last = std::min(last, length);
-    for (std::int64_t i = first; i <= last; ++i) {
-        if (((mask >> (15 - (phase + i) % 16)) & 1) == 0) continue;
-        // The other coordinate is the exact line's, to the nearest pixel (halves onward).
-        const std::int64_t offset = length == 0 ? 0 : (2 * i * rise + length) / (2 * length);
-        const double a = double(majorStart + majorSign * i);
-        const double b = double(minorStart + minorSign * offset);
-        if (alongX)
-            plotPixel(raster, a, b, attribute);
-        else
-            plotPixel(raster, b, a, attribute);
+    const StepSpan onMinor = stepsOnMinorAxis(minorStart, minorSign, length, rise, minorSize);
+    const std::int64_t first =
+        std::max({std::int64_t{0}, onMinor.first,
+                  majorSign > 0 ? -majorStart : majorStart - (majorSize - 1)});
+    const std::int64_t last =
+        std::min({length, onMinor.last, majorSign > 0 ? majorSize - 1 - majorStart : majorStart});
+    if (first > last) return;
+
+    const std::int64_t twiceLength = 2 * std::max<std::int64_t>(length, 1);
+    const std::int64_t carried = 2 * first * rise + length;
+    const std::int64_t x =
+        alongX ? majorStart + majorSign * first : minorStart + minorSign * (carried / twiceLength);
+    const std::int64_t y =
+        alongX ? minorStart + minorSign * (carried / twiceLength) : majorStart + majorSign * first;
+    std::uint8_t* const pixels = raster.pixels.data();
+    std::int64_t at = y * screenWidth + x;
+    const std::int64_t majorStep = majorSign * (alongX ? 1 : screenWidth);
+    const std::int64_t minorStep = minorSign * (alongX ? screenWidth : 1);
+    const auto value = static_cast<std::uint8_t>(attribute);
+    const std::int64_t steps = last - first + 1;
+
+    if (mask == solidLine && rise == 0) {
+        if (alongX) {
+            const std::int64_t left = majorSign > 0 ? at : at - (steps - 1);
+            std::fill(pixels + left, pixels + left + steps, value);
+        } else {
+            for (std::int64_t i = 0; i < steps; ++i, at += majorStep) pixels[at] = value;
+        }
+        return;
+    }
+    std::uint16_t bits = rolledLeft(mask, int((phase + first) % 16));
+    std::int64_t remainder = carried % twiceLength;
+    for (std::int64_t i = 0; i < steps; ++i) {
+        if (bits & 0x8000) pixels[at] = value;
+        bits = rolledLeft(bits, 1);
+        at += majorStep;
+        remainder += 2 * rise;
+        if (remainder >= twiceLength) {
+            remainder -= twiceLength;
+            at += minorStep;
+        }
     }
 }
 
