@@ -50,10 +50,57 @@ double parameterAngle(double dx, double dyUp, double h, double v) {
     return std::atan2(dyUp / v, dx / h);
 }
 
-}  // namespace
+// Whether a pixel lies on the arc, decided as the remainder of its parameter angle less the
+// start, taken within a full turn, compares with the sweep. Away from the arc's edges and
+// their opposites the signs of two cross products decide it; within a hair of them the
+// remainder itself is taken, so that its own rounding decides there, as it always has.
+class ArcTest {
+public:
+    ArcTest(ArcAngles arc, double h, double v) : start_(arc.start), h_(h), v_(v) {
+        sweep_ = arc.end - arc.start;
+        if (sweep_ < 0) sweep_ += fullTurn;
+        sweep_ = std::clamp(sweep_, 0.0, fullTurn);
+        wide_ = sweep_ > std::numbers::pi;
+        startX_ = std::cos(start_);
+        startY_ = std::sin(start_);
+        endX_ = std::cos(start_ + sweep_);
+        endY_ = std::sin(start_ + sweep_);
+        // Far wider than the remainder's rounding, which grows with the angles' size.
+        margin_ = 1e-9 * std::max({1.0, std::abs(arc.start), std::abs(arc.end)});
+        scaleX_ = h == 0 || v == 0 ? 1 : 1 / h;
+        scaleY_ = h == 0 || v == 0 ? 1 : 1 / v;
+    }
 
-void drawCircle(Raster& raster, double cx, double cy, double radius, int attribute,
-                std::optional<ArcAngles> arc, double aspect) {
+    bool holds(double dx, double dyUp) const {
+        const double px = dx * scaleX_, py = dyUp * scaleY_;
+        const double fromStart = startX_ * py - startY_ * px;
+        const double toEnd = px * endY_ - py * endX_;
+        const double margin = margin_ * (std::abs(px) + std::abs(py));
+        if (!wide_) {
+            if (fromStart > margin && toEnd > margin) return true;
+            if (fromStart < -margin || toEnd < -margin) return false;
+        } else {
+            if (fromStart > margin || toEnd > margin) return true;
+            if (fromStart < -margin && toEnd < -margin) return false;
+        }
+        double along = std::fmod(parameterAngle(dx, dyUp, h_, v_) - start_, fullTurn);
+        if (along < 0) along += fullTurn;
+        return along <= sweep_;
+    }
+
+private:
+    double start_, h_, v_;
+    double sweep_ = 0;
+    bool wide_ = false;
+    double startX_ = 0, startY_ = 0, endX_ = 0, endY_ = 0;
+    double margin_ = 0;
+    double scaleX_ = 1, scaleY_ = 1;
+};
+
+// Visits where in the raster's pixels the ellipse or arc lights them, those on the screen.
+template <class Visit>
+void forEachCirclePixel(double cx, double cy, double radius, std::optional<ArcAngles> arc,
+                        double aspect, Visit visit) {
     if (!allFinite(cx, cy, radius, aspect)) return;
     if (arc && !allFinite(arc->start, arc->end)) return;
     const double r = nearestPixel(radius);
@@ -64,25 +111,41 @@ void drawCircle(Raster& raster, double cx, double cy, double radius, int attribu
     cx = nearestPixel(cx);
     cy = nearestPixel(cy);
 
+    auto keep = [&](double x, double y) {
+        if (isOnScreen(x, y)) visit(static_cast<std::int32_t>(y * screenWidth + x));
+    };
     if (!arc) {
-        forEachEllipsePixel(cx, cy, h, v,
-                            [&](double x, double y) { plotPixel(raster, x, y, attribute); });
+        forEachEllipsePixel(cx, cy, h, v, keep);
         return;
     }
-    // Counter-clockwise from start to end, across 0 when the end is the smaller.
-    double sweep = arc->end - arc->start;
-    if (sweep < 0) sweep += fullTurn;
-    sweep = std::clamp(sweep, 0.0, fullTurn);
+    const ArcTest onArc(*arc, h, v);
     forEachEllipsePixel(cx, cy, h, v, [&](double x, double y) {
-        double along = std::fmod(parameterAngle(x - cx, cy - y, h, v) - arc->start, fullTurn);
-        if (along < 0) along += fullTurn;
-        if (along <= sweep) plotPixel(raster, x, y, attribute);
+        if (onArc.holds(x - cx, cy - y)) keep(x, y);
     });
     // The pixels nearest the two ends belong to the arc, so that it meets what is drawn to
     // them (the chord of a half disc) even where the curve's own pixel there is a hair
     // outside the angles.
-    for (const double end : {arc->start, arc->end}) {
-        plotPixel(raster, cx + nearestPixel(h * std::cos(end)),
-                  cy - nearestPixel(v * std::sin(end)), attribute);
-    }
+    for (const double end : {arc->start, arc->end})
+        keep(cx + nearestPixel(h * std::cos(end)), cy - nearestPixel(v * std::sin(end)));
+}
+
+}  // namespace
+
+std::vector<std::int32_t> circlePixels(double cx, double cy, double radius,
+                                       std::optional<ArcAngles> arc, double aspect) {
+    std::vector<std::int32_t> pixels;
+    forEachCirclePixel(cx, cy, radius, arc, aspect, [&](std::int32_t at) { pixels.push_back(at); });
+    return pixels;
+}
+
+void lightPixels(Raster& raster, const std::vector<std::int32_t>& pixels, int attribute) {
+    for (const std::int32_t at : pixels)
+        raster.pixels[std::size_t(at)] = static_cast<std::uint8_t>(attribute);
+}
+
+void drawCircle(Raster& raster, double cx, double cy, double radius, int attribute,
+                std::optional<ArcAngles> arc, double aspect) {
+    forEachCirclePixel(cx, cy, radius, arc, aspect, [&](std::int32_t at) {
+        raster.pixels[std::size_t(at)] = static_cast<std::uint8_t>(attribute);
+    });
 }

@@ -19,8 +19,13 @@ bool allFinite(Values... values) {
 }
 
 // The nearest pixel, halves to the even one: the default rounding mode, never changed here.
+// Adding and taking away 2^52 rounds in that mode as nearbyint does, without a library call;
+// a larger magnitude is whole already.
 inline double nearestPixel(double value) {
-    return std::nearbyint(value);
+    constexpr double wholeFrom = 4503599627370496.0;  // 2^52
+    const double magnitude = std::abs(value);
+    if (!(magnitude < wholeFrom)) return value;
+    return std::copysign((magnitude + wholeFrom) - wholeFrom, value);
 }
 
 // A finite coordinate, rounded and held within farPixel: safe to use as an integer.
@@ -30,11 +35,6 @@ inline std::int64_t heldPixel(double value) {
 
 inline bool isOnScreen(double x, double y) {
     return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight;
-}
-
-// Sets the pixel at whole coordinates; a point off the screen (or not finite) draws nothing.
-inline void plotPixel(Raster& raster, double x, double y, int attribute) {
-    if (isOnScreen(x, y)) raster.set(static_cast<int>(x), static_cast<int>(y), attribute);
 }
 
 // The whole numbers from low to high, both included, that index an axis of this size.

@@ -10,6 +10,7 @@
 
 #include "common/block.h"
 #include "display/clock_texts.h"
+#include "display/curve_memory.h"
 #include "display/draw_circle.h"
 #include "display/draw_line.h"
 #include "display/field_reader.h"
@@ -85,6 +86,7 @@ private:
     Device& device_;
     std::vector<std::filesystem::path> dataFolders_;
     Raster raster_;
+    CurveMemory curves_;
     TextScreen text_;
     FieldReader file_;
     bool graphicsMode_ = false;
