@@ -1,8 +1,28 @@
 #include "display/text_screen.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "display/font.h"
+
+namespace {
+
+static_assert(glyphWidth == 8, "a glyph row fills one 64-bit word");
+
+// For each row of a glyph (bit 7 leftmost), the word whose bytes, in memory order, are 1
+// where the row has a stroke and 0 elsewhere.
+const std::array<std::uint64_t, 256> strokeBytes = [] {
+    std::array<std::uint64_t, 256> table{};
+    for (int bits = 0; bits < 256; ++bits) {
+        std::array<std::uint8_t, 8> bytes{};
+        for (int x = 0; x < 8; ++x) bytes[std::size_t(x)] = (bits >> (7 - x)) & 1;
+        std::memcpy(&table[std::size_t(bits)], bytes.data(), bytes.size());
+    }
+    return table;
+}();
+
+}  // namespace
 
 void TextScreen::clear() {
     for (auto& row : shadow_) row.fill(' ');
@@ -29,14 +49,15 @@ void TextScreen::print(Raster& raster, std::string_view text, bool lineEnd) {
 void TextScreen::putCharacter(Raster& raster, int row, int column, char latin1) {
     shadow_[row - 1][column - 1] = latin1;
     const Glyph& glyph = glyphOf(static_cast<unsigned char>(latin1));
-    const int left = glyphWidth * (column - 1);
-    const int top = glyphHeight * (row - 1);
-    // Opaque: the cell's background is attribute 0, so a blank erases.
-    for (int y = 0; y < glyphHeight; ++y) {
-        for (int x = 0; x < glyphWidth; ++x) {
-            const bool stroke = (glyph[y] >> (glyphWidth - 1 - x)) & 1;
-            raster.set(left + x, top + y, stroke ? attribute_ : 0);
-        }
+    // Opaque: the cell's background is attribute 0, so a blank erases. A glyph row is eight
+    // pixels, one 64-bit word: its strokes spread to bytes of 1, times the attribute.
+    const std::uint64_t strokeValue = static_cast<std::uint8_t>(attribute_);
+    std::uint8_t* cellRow = raster.pixels.data() +
+                            std::size_t(glyphHeight * (row - 1)) * screenWidth +
+                            std::size_t(glyphWidth * (column - 1));
+    for (int y = 0; y < glyphHeight; ++y, cellRow += screenWidth) {
+        const std::uint64_t pixels = strokeBytes[glyph[y]] * strokeValue;
+        std::memcpy(cellRow, &pixels, sizeof pixels);
     }
 }
 
