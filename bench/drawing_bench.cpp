@@ -21,9 +21,10 @@ BENCHMARK(BM_OrbitSet);
 static void BM_FloodFillDisc(benchmark::State& state) {
     Raster raster;
     drawCircle(raster, 320, 175, 150, 1, std::nullopt, defaultAspect);
+    FillMarks marks;
     int fill = 2;
     for (auto _ : state) {
-        floodFill(raster, 320, 175, fill, 1);
+        floodFill(raster, marks, 320, 175, fill, 1);
         fill = fill == 2 ? 3 : 2;
         benchmark::DoNotOptimize(raster.pixels.data());
     }

@@ -1,5 +1,6 @@
 #include "display/flood_fill.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "display/pixel_coordinate.h"
@@ -12,10 +13,19 @@ struct Seed {
 
 }  // namespace
 
+void FillMarks::beginFill() {
+    if (marks_.empty()) marks_.resize(std::size_t(screenWidth) * screenHeight);
+    if (++current_ == 0) {
+        std::fill(marks_.begin(), marks_.end(), 0);
+        current_ = 1;
+    }
+}
+
 // Row by row: each seed grows into the whole run of its row, then seeds the runs above and
 // below it. A pixel is painted once and seeded at most twice (from the runs above and below),
 // so the work and the memory are bounded by the screen, whatever its picture.
-void floodFill(Raster& raster, double x, double y, int fillAttribute, int borderAttribute) {
+void floodFill(Raster& raster, FillMarks& marks, double x, double y, int fillAttribute,
+               int borderAttribute) {
     if (!allFinite(x, y)) return;
     x = nearestPixel(x);
     y = nearestPixel(y);
@@ -23,10 +33,10 @@ void floodFill(Raster& raster, double x, double y, int fillAttribute, int border
 
     // Pixels already painted are remembered apart: the fill goes on over pixels that had the
     // fill attribute before, and may itself be the border attribute.
-    std::vector<std::uint8_t> painted(raster.pixels.size());
+    marks.beginFill();
     auto open = [&](int px, int py) {
         const int at = py * screenWidth + px;
-        return !painted[at] && raster.pixels[at] != borderAttribute;
+        return !marks.isPainted(at) && raster.pixels[at] != borderAttribute;
     };
     std::vector<Seed> seeds{{static_cast<int>(x), static_cast<int>(y)}};
     while (!seeds.empty()) {
@@ -36,9 +46,9 @@ void floodFill(Raster& raster, double x, double y, int fillAttribute, int border
         int left = seed.x, right = seed.x;
         while (left > 0 && open(left - 1, seed.y)) --left;
         while (right < screenWidth - 1 && open(right + 1, seed.y)) ++right;
-        for (int px = left; px <= right; ++px) {
-            painted[seed.y * screenWidth + px] = 1;
-            raster.set(px, seed.y, fillAttribute);
+        for (int at = seed.y * screenWidth + left; at <= seed.y * screenWidth + right; ++at) {
+            marks.paint(at);
+            raster.pixels[std::size_t(at)] = static_cast<std::uint8_t>(fillAttribute);
         }
         for (const int py : {seed.y - 1, seed.y + 1}) {
             if (py < 0 || py >= screenHeight) continue;

@@ -8,7 +8,6 @@
 #include "display/block_copy.h"
 #include "display/device.h"
 #include "display/find_data_file.h"
-#include "display/flood_fill.h"
 #include "display/regular_file.h"
 
 namespace {
@@ -98,7 +97,7 @@ void Screen::drawCircle(double cx, double cy, double radius, int attribute,
 void Screen::floodFill(double x, double y, int fillAttribute, int borderAttribute) {
     requireAttribute(fillAttribute, "floodFill");
     requireAttribute(borderAttribute, "floodFill");
-    ::floodFill(raster_, x, y, fillAttribute, borderAttribute);
+    ::floodFill(raster_, fillMarks_, x, y, fillAttribute, borderAttribute);
 }
 
 Block Screen::getBlock(double x1, double y1, double x2, double y2) const {

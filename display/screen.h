@@ -14,6 +14,7 @@
 #include "display/draw_circle.h"
 #include "display/draw_line.h"
 #include "display/field_reader.h"
+#include "display/flood_fill.h"
 #include "display/number_format.h"
 #include "display/raster.h"
 #include "display/text_screen.h"
@@ -87,6 +88,7 @@ private:
     std::vector<std::filesystem::path> dataFolders_;
     Raster raster_;
     CurveMemory curves_;
+    FillMarks fillMarks_;
     TextScreen text_;
     FieldReader file_;
     bool graphicsMode_ = false;

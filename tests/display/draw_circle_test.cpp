@@ -83,6 +83,7 @@ TEST(DrawCircle, ReachesTheRoundedSemiAxesOnItsCentreRowAndColumn) {
 }
 
 TEST(DrawCircle, DrawsAClosedCurveThatHoldsAFill) {
+    FillMarks marks;
     const double aspects[] = {0.35, 0.7, defaultAspect, 1, 1.5, 3};
     for (const double aspect : aspects) {
         for (int radius = 3; radius <= 170; radius += radius < 40 ? 1 : 13) {
@@ -90,7 +91,7 @@ TEST(DrawCircle, DrawsAClosedCurveThatHoldsAFill) {
             Raster raster;
             drawCircle(raster, 320, 175, radius, 1, std::nullopt, aspect);
             EXPECT_EQ(litGroups(raster), 1);
-            floodFill(raster, 320, 175, 2, 1);
+            floodFill(raster, marks, 320, 175, 2, 1);
             EXPECT_EQ(raster.at(320, 175), 2);
             EXPECT_EQ(raster.at(0, 0), 0) << "the fill leaked out";
         }
@@ -146,6 +147,7 @@ TEST(DrawCircle, RunsAnArcAcrossZeroFromEndToEndPixel) {
 // of the rim and filled in light red. The arc's end pixels must meet the chord's, or the fill
 // runs out through the grey rim over the whole screen.
 TEST(DrawCircle, ArcEndsMeetTheChordOfAHalfDisc) {
+    FillMarks marks;
     const double cx = 200, cy = 194.44444, radius = 5.8485599, pi = 3.1415927f;
     const double angles[] = {-0.21, -0.18499590, -0.05, -1e-7, 0, 1e-7, 0.05, 0.21};
     for (const double psi : angles) {
@@ -154,11 +156,11 @@ TEST(DrawCircle, ArcEndsMeetTheChordOfAHalfDisc) {
         const float litArcEnd = float(psi > 0 ? psi : psi + 2 * pi);
         Raster raster;
         drawCircle(raster, cx, cy, radius + 2, 8, std::nullopt, 0.7);
-        floodFill(raster, cx, cy - 2, 8, 8);
+        floodFill(raster, marks, cx, cy - 2, 8, 8);
         drawLine(raster, cx + 1.4 * radius * c, cy - radius * s, cx - 1.4 * radius * c,
                  cy + radius * s, 12, solidLine, LineForm::Line);
         drawCircle(raster, cx, cy, radius + 2, 12, ArcAngles{psi + pi, litArcEnd}, 0.7);
-        floodFill(raster, cx, cy + 2, 12, 12);
+        floodFill(raster, marks, cx, cy + 2, 12, 12);
 
         EXPECT_EQ(raster.at(200, 191), 8);
         EXPECT_EQ(raster.at(200, 197), 12);

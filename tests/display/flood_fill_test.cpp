@@ -24,6 +24,7 @@ int countOf(const Raster& raster, int attribute) {
 }  // namespace
 
 TEST(FloodFill, StopsAtTheBorderAndPaintsOverEveryOtherAttribute) {
+    FillMarks marks;
     Raster raster;
     drawLine(raster, 10, 10, 20, 20, 1, solidLine, LineForm::BoxOutline);
     line(raster, 12, 12, 18, 12, 3);
@@ -32,7 +33,7 @@ TEST(FloodFill, StopsAtTheBorderAndPaintsOverEveryOtherAttribute) {
     raster.set(25, 15, 3);
     raster.set(5, 5, 2);
 
-    floodFill(raster, 13.5, 14.5, 2, 1);
+    floodFill(raster, marks, 13.5, 14.5, 2, 1);
 
     std::vector<std::string> want{".............", ".11111111111."};
     for (int row = 11; row <= 19; ++row) want.push_back(".12222222221.");
@@ -45,10 +46,11 @@ TEST(FloodFill, StopsAtTheBorderAndPaintsOverEveryOtherAttribute) {
 }
 
 TEST(FloodFill, FillsUpToItsOwnAttributeAsBorder) {
+    FillMarks marks;
     Raster outline;
     drawCircle(outline, 200, 194.44444, 7.8485599, 8, std::nullopt, 0.7);
     Raster raster = outline;
-    floodFill(raster, 200, 192.44444, 8, 8);
+    floodFill(raster, marks, 200, 192.44444, 8, 8);
     for (int y = 0; y < screenHeight; ++y) {
         SCOPED_TRACE("row " + std::to_string(y));
         int left = screenWidth, right = -1;
@@ -64,12 +66,13 @@ TEST(FloodFill, FillsUpToItsOwnAttributeAsBorder) {
 }
 
 TEST(FloodFill, IsHeldByADiagonalBorder) {
+    FillMarks marks;
     Raster raster;
     line(raster, 50, 40, 60, 50, 1);
     line(raster, 60, 50, 50, 60, 1);
     line(raster, 50, 60, 40, 50, 1);
     line(raster, 40, 50, 50, 40, 1);
-    floodFill(raster, 50, 50, 2, 1);
+    floodFill(raster, marks, 50, 50, 2, 1);
     EXPECT_EQ(raster.at(50, 41), 2);
     EXPECT_EQ(raster.at(59, 50), 2);
     EXPECT_EQ(raster.at(50, 39), 0);
@@ -80,6 +83,7 @@ TEST(FloodFill, IsHeldByADiagonalBorder) {
 }
 
 TEST(FloodFill, LeavesTheScreenAloneForASeedOnTheBorderOffTheScreenOrNotFinite) {
+    FillMarks marks;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
@@ -100,7 +104,7 @@ TEST(FloodFill, LeavesTheScreenAloneForASeedOnTheBorderOffTheScreenOrNotFinite) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Raster raster = before;
-        floodFill(raster, c.x, c.y, 2, 1);
+        floodFill(raster, marks, c.x, c.y, 2, 1);
         EXPECT_EQ(raster.pixels, before.pixels);
     }
 }
@@ -108,6 +112,7 @@ TEST(FloodFill, LeavesTheScreenAloneForASeedOnTheBorderOffTheScreenOrNotFinite) 
 // A serpentine passage through the whole screen: a fill that followed it pixel by pixel on the
 // call stack would go hundreds of thousands of calls deep.
 TEST(FloodFill, FollowsAPassageThroughTheWholeScreen) {
+    FillMarks marks;
     Raster raster;
     int walls = 0;
     for (int x = 1; x < screenWidth - 1; x += 2) {
@@ -116,11 +121,30 @@ TEST(FloodFill, FollowsAPassageThroughTheWholeScreen) {
              1);
         ++walls;
     }
-    floodFill(raster, 0, 0, 2, 1);
+    floodFill(raster, marks, 0, 0, 2, 1);
     EXPECT_EQ(countOf(raster, 0), 0);
     EXPECT_EQ(countOf(raster, 1), walls * (screenHeight - 1));
 
     Raster empty;
-    floodFill(empty, 320, 175, 2, 1);
+    floodFill(empty, marks, 320, 175, 2, 1);
     EXPECT_EQ(countOf(empty, 2), screenWidth * screenHeight);
+}
+
+// The marks are kept from fill to fill and their numbers wrap after a few hundred: every
+// fill, inside a box or around it, must paint what a fill with new marks paints.
+TEST(FloodFill, PaintsAlikeWithTheSameMarksOverManyFills) {
+    Raster raster;
+    drawLine(raster, 100, 100, 140, 130, 1, solidLine, LineForm::BoxOutline);
+    FillMarks kept;
+    for (int fill = 0; fill < 600; ++fill) {
+        SCOPED_TRACE("fill " + std::to_string(fill));
+        const bool inside = fill % 3 != 0;
+        const double x = inside ? 120 : 5, y = inside ? 115 : 5;
+        const int attribute = 2 + fill % 4;
+        Raster fresh = raster;
+        FillMarks newMarks;
+        floodFill(fresh, newMarks, x, y, attribute, 1);
+        floodFill(raster, kept, x, y, attribute, 1);
+        ASSERT_EQ(raster.pixels, fresh.pixels);
+    }
 }
