@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     if (options.screenTextFile) written = writeScreenText(screenTextOut, screen) && written;
     if (options.pngFile) {
         try {
-            writePng(imageOf(screen.raster()), *options.pngFile);
+            writePng(screen.raster(), *options.pngFile);
         } catch (const std::exception& e) {
             std::cerr << programName << e.what() << '\n';
             written = false;

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -9,13 +11,25 @@ namespace {
 // Pictures larger than this are refused on reading rather than allocated.
 constexpr long long largestPixelCount = 1LL << 26;
 
+// Speed before size: a picture of a few flat colours compresses well at any level.
+void writeFast(png_image& png, const std::filesystem::path& path, const void* pixels,
+               const void* colormap) {
+    png.version = PNG_IMAGE_VERSION;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    if (!png_image_write_to_file(&png, path.c_str(), 0, pixels, 0, colormap))
+        throw std::runtime_error("cannot write " + path.string() + ": " + png.message);
+}
+
 }  // namespace
 
 Image imageOf(const Raster& raster) {
     Image image{screenWidth, screenHeight, {}};
-    image.pixels.reserve(raster.pixels.size());
-    for (int y = 0; y < screenHeight; ++y)
-        for (int x = 0; x < screenWidth; ++x) image.pixels.push_back(rgbOfPixel(raster, x, y));
+    std::array<Rgb, 16> colours{};
+    for (std::size_t attribute = 0; attribute < colours.size(); ++attribute)
+        colours[attribute] = rgbOfColourValue(raster.palette[attribute]);
+    image.pixels.resize(raster.pixels.size());
+    std::transform(raster.pixels.begin(), raster.pixels.end(), image.pixels.begin(),
+                   [&](std::uint8_t attribute) { return colours[attribute & 15]; });
     return image;
 }
 
@@ -25,12 +39,22 @@ void writePng(const Image& image, const std::filesystem::path& path) {
         image.pixels.size() != std::size_t(image.width) * std::size_t(image.height))
         throw std::invalid_argument("writePng: the pixels do not fill the picture");
     png_image png{};
-    png.version = PNG_IMAGE_VERSION;
     png.width = png_uint_32(image.width);
     png.height = png_uint_32(image.height);
     png.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr))
-        throw std::runtime_error("cannot write " + path.string() + ": " + png.message);
+    writeFast(png, path, image.pixels.data(), nullptr);
+}
+
+void writePng(const Raster& raster, const std::filesystem::path& path) {
+    std::array<Rgb, 16> colormap{};
+    for (std::size_t attribute = 0; attribute < colormap.size(); ++attribute)
+        colormap[attribute] = rgbOfColourValue(raster.palette[attribute]);
+    png_image png{};
+    png.width = screenWidth;
+    png.height = screenHeight;
+    png.format = PNG_FORMAT_RGB_COLORMAP;
+    png.colormap_entries = colormap.size();
+    writeFast(png, path, raster.pixels.data(), colormap.data());
 }
 
 std::optional<Image> readPng(const std::filesystem::path& path) {

@@ -16,4 +16,7 @@ struct Image {
 // The raster as it shows through its palette.
 Image imageOf(const Raster& raster);
 void writePng(const Image& image, const std::filesystem::path& path);
+// The raster as it shows through its palette, written as an indexed picture: its
+// attributes are the indices, so no pixel is converted.
+void writePng(const Raster& raster, const std::filesystem::path& path);
 std::optional<Image> readPng(const std::filesystem::path& path);
