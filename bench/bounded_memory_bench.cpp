@@ -39,3 +39,21 @@ BENCHMARK(BM_DateStepsAndHelpViews)
     ->Arg(1000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// Live passes after a sweep, timed as passes a second, with the peak resident size and how
+// far it rose past the first thousand passes: both stay put however many passes run.
+static void BM_LivePasses(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        RunningProgram program;
+        program.sweep();
+        state.ResumeTiming();
+        for (int pass = 0; pass < 1000; ++pass) program.pass();
+        const long afterFirstThousand = peakResidentKiB();
+        for (long pass = 1000; pass < state.range(0); ++pass) program.pass();
+        state.counters["peak"] = kibibytes(peakResidentKiB());
+        state.counters["growth"] = kibibytes(peakResidentKiB() - afterFirstThousand);
+    }
+    state.SetItemsProcessed(state.range(0));
+}
+BENCHMARK(BM_LivePasses)->Arg(1000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);

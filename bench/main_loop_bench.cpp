@@ -9,6 +9,24 @@ static void BM_ForecastSweep(benchmark::State& state) {
 }
 BENCHMARK(BM_ForecastSweep)->Unit(benchmark::kMillisecond);
 
+// One pass of the sweep, a forecast stroke for each moon; once the sweep is drawn the screen
+// is built again, untimed, so that every timed pass is one of a sweep.
+static void BM_ForecastPass(benchmark::State& state) {
+    RunningProgram program;
+    int passes = 0;
+    for (auto _ : state) {
+        if (passes == forecastPasses) {
+            state.PauseTiming();
+            program.buildScreen();
+            passes = 0;
+            state.ResumeTiming();
+        }
+        program.pass();
+        ++passes;
+    }
+}
+BENCHMARK(BM_ForecastPass)->Unit(benchmark::kMicrosecond);
+
 // A live pass on a clock that stands still: the display does not change.
 static void BM_LivePass(benchmark::State& state) {
     RunningProgram program;

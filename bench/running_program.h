@@ -40,22 +40,29 @@ private:
     std::deque<Key> fed_;
 };
 
+// The passes of a forecast sweep, 0 to 168 hours after midnight.
+inline constexpr int forecastPasses = 169;
+
 class RunningProgram {
 public:
     // The default five hours to UT, then the first screen build: a pass runs next.
     RunningProgram() {
         device.type("\r");
         runStartUp(s, screen);
+        buildScreen();
+    }
+
+    // A new screen build: the first pass of a forecast sweep runs next.
+    void buildScreen() {
         follow(rebuildScreen(s, screen), Stage::PrepareMoment);
         follow(prepareMoment(s, screen), Stage::Pass);
     }
 
     // A new screen build and the seven days' forecast, hour by hour; the next pass is live.
     void sweep() {
-        follow(rebuildScreen(s, screen), Stage::PrepareMoment);
-        follow(prepareMoment(s, screen), Stage::Pass);
-        for (int hour = 0; hour <= 168; ++hour) pass();
-        if (s.stepCount != 169 || s.liveCount != 0) offPath();
+        buildScreen();
+        for (int hour = 0; hour < forecastPasses; ++hour) pass();
+        if (s.stepCount != forecastPasses || s.liveCount != 0) offPath();
     }
 
     // One pass of the main display, no key waiting.
