@@ -14,6 +14,7 @@
 #include "display/devices/headless_device.h"
 #include "display/devices/local_clock.h"
 #include "display/devices/png_io.h"
+#include "display/devices/sharp_scaling.h"
 #include "display/latin1.h"
 #include "display/screen.h"
 #include "display/seen_text.h"
@@ -92,7 +93,12 @@ int main(int argc, char** argv) {
     if (options.screenTextFile) written = writeScreenText(screenTextOut, screen) && written;
     if (options.pngFile) {
         try {
-            writePng(screen.raster(), *options.pngFile);
+            if (options.pngScale)
+                writePng(scaleSharply(imageOf(screen.raster()), screenWidth * options.pngScale,
+                                      shownScreenHeight * options.pngScale),
+                         *options.pngFile);
+            else
+                writePng(screen.raster(), *options.pngFile);
         } catch (const std::exception& e) {
             std::cerr << programName << e.what() << '\n';
             written = false;

@@ -13,6 +13,7 @@ namespace {
 // A day a reading lets a script walk across centuries; more is no clock.
 constexpr double largestClockStep = 86400;
 constexpr long largestIdlePolls = 1'000'000'000;
+constexpr int largestPngScale = 8;
 
 // The digits of text[from, from + count) as a number, or -1.
 int digitsAt(const std::string& text, std::size_t from, std::size_t count) {
@@ -24,9 +25,9 @@ int digitsAt(const std::string& text, std::size_t from, std::size_t count) {
     return value;
 }
 
-const std::string_view valueOptions[] = {"--clock",       "--clock-step", "--keys",
-                                         "--keys-file",   "--idle-polls", "--png",
-                                         "--screen-text", "--trace",      "--dir"};
+const std::string_view valueOptions[] = {
+    "--clock", "--clock-step", "--keys",        "--keys-file", "--idle-polls",
+    "--png",   "--png-scale",  "--screen-text", "--trace",     "--dir"};
 
 template <typename Number>
 std::optional<Number> numberOf(const std::string& text) {
@@ -35,6 +36,17 @@ std::optional<Number> numberOf(const std::string& text) {
     const auto [ptr, fault] = std::from_chars(text.data(), last, value);
     if (text.empty() || fault != std::errc() || ptr != last) return std::nullopt;
     return value;
+}
+
+// The option's value as a whole number from lowest to highest; a one-line refusal otherwise.
+template <typename Number>
+Number wholeNumberOf(const std::string& name, const std::string& value, Number lowest,
+                     Number highest, const char* kind) {
+    const auto number = numberOf<Number>(value);
+    if (!number || *number < lowest || *number > highest)
+        throw std::invalid_argument(name + " needs " + kind + " from " + std::to_string(lowest) +
+                                    " to " + std::to_string(highest) + ", not \"" + value + "\"");
+    return *number;
 }
 
 }  // namespace
@@ -89,14 +101,11 @@ ReplayOptions parseReplayOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--keys-file") {
             options.keyScriptFile = value;
         } else if (name == "--idle-polls") {
-            const auto polls = numberOf<long>(value);
-            if (!polls || *polls < 0 || *polls > largestIdlePolls)
-                throw std::invalid_argument("--idle-polls needs a count from 0 to " +
-                                            std::to_string(largestIdlePolls) + ", not \"" + value +
-                                            "\"");
-            options.idlePolls = *polls;
+            options.idlePolls = wholeNumberOf(name, value, 0L, largestIdlePolls, "a count");
         } else if (name == "--png") {
             options.pngFile = value;
+        } else if (name == "--png-scale") {
+            options.pngScale = wholeNumberOf(name, value, 1, largestPngScale, "a whole number");
         } else if (name == "--screen-text") {
             options.screenTextFile = value;
         } else if (name == "--trace") {
@@ -125,6 +134,7 @@ Runs Moonscope Plotter without a window, on typed-ahead keys and a set clock.
   --idle-polls N      key polls without a key after the last key before the run
                       stops (default 2000)
   --png F             the screen when the run stops, as a PNG picture
+  --png-scale N       the picture as the window shows it, 640N x 480N, not 640 x 350
   --screen-text F     the 25 text rows when the run stops, as UTF-8 text, read off
                       the screen: a cell that shows no character (a drawing, or text
                       drawn over) is ▒

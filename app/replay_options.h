@@ -16,6 +16,7 @@ struct ReplayOptions {
     std::optional<std::filesystem::path> keyScriptFile;
     long idlePolls = defaultIdlePolls;
     std::optional<std::filesystem::path> pngFile;
+    int pngScale = 0;  // 0: the screen's own 640 x 350; N: as the window shows it, 640N x 480N
     std::optional<std::filesystem::path> screenTextFile;
     std::optional<std::filesystem::path> traceFile;
     std::optional<std::filesystem::path> dataDir;  // absent: the default data folders

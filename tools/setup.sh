@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev zlib1g-dev console-setup-linux
-          help2man)
+packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
+          console-setup-linux help2man)
 if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format
                xvfb libgl1-mesa-dri xdotool x11-utils imagemagick faketime

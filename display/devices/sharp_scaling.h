@@ -6,6 +6,8 @@
 // that fits, centred, first enlarged by whole factors, each pixel a block, to the next size at
 // least as large as the area, then filtered linearly down to it. Every row and column so keeps
 // its weight; at whole factors the linear step changes nothing.
+inline constexpr int shownScreenHeight = 480;  // the 640 columns' height at 4:3
+
 struct SharpScaling {
     int areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0;
     int factorX = 1, factorY = 1;  // of the whole-factor picture, 640 fx by 350 fy

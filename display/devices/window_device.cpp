@@ -1,6 +1,8 @@
 #include "display/devices/window_device.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -24,8 +26,8 @@ namespace {
 
 const char* const windowTitle = "Moonscope Plotter";
 // The smallest window: the 4:3 area of 640 x 480 keeps every row and column of the screen.
-constexpr int smallestWidth = 640;
-constexpr int smallestHeight = 480;
+constexpr int smallestWidth = screenWidth;
+constexpr int smallestHeight = shownScreenHeight;
 
 // SDL's keys onto the table of named keys. F11 is not among them: it switches to full
 // screen and back.
@@ -101,12 +103,41 @@ void setIcon(SDL_Window* window) {
     if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
+volatile std::sig_atomic_t endingSignal = 0;
+
+void noteEndingSignal(int signal) {
+    endingSignal = signal;
+}
+
+// A signal the program was started with ignored (as a shell does for a background job)
+// stays ignored.
+void catchEndingSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction before {};
+        sigaction(signal, nullptr, &before);
+        if (before.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = noteEndingSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+// Xlib calls this when the X server is gone, and must not be returned to. Nothing of the
+// window can be released any more, so the program ends here, with one line.
+int endOnLostDisplay(Display*) {
+    const char message[] = "moonscope: the connection to the display was lost\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, message, sizeof message - 1);
+    _exit(1);
+}
+
 // SDL's video started, and stopped again when the window is gone.
 struct VideoSession {
     VideoSession() {
-        // SIGINT and SIGTERM are ours (endingSignal below), not a request to close the window.
+        // SIGINT and SIGTERM are ours (endingSignal above), not a request to close the window.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
+        XSetIOErrorHandler(endOnLostDisplay);
     }
     ~VideoSession() { SDL_Quit(); }
     VideoSession(const VideoSession&) = delete;
@@ -117,20 +148,6 @@ template <class Handle>
 Handle checked(Handle handle) {
     if (!handle) throw WindowUnavailable(SDL_GetError());
     return handle;
-}
-
-volatile std::sig_atomic_t endingSignal = 0;
-
-void noteEndingSignal(int signal) {
-    endingSignal = signal;
-}
-
-void catchEndingSignals() {
-    struct sigaction action {};
-    action.sa_handler = noteEndingSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
 }
 
 double secondsNow() {

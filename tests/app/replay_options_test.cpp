@@ -12,15 +12,16 @@ TEST(ParseReplayOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
     EXPECT_FALSE(o.keyScriptFile);
     EXPECT_EQ(o.idlePolls, 2000);
     EXPECT_FALSE(o.pngFile || o.screenTextFile || o.traceFile);
+    EXPECT_EQ(o.pngScale, 0);
     EXPECT_FALSE(o.dataDir);
     EXPECT_FALSE(o.showHelp || o.showVersion);
 }
 
 TEST(ParseReplayOptions, TakesEveryOption) {
-    const ReplayOptions o =
-        parseReplayOptions({"--clock", "07-16-1994 23:59:58", "--clock-step", "0.25", "--keys",
-                            "\\r{wait 5}", "--idle-polls", "0", "--png", "a.png", "--screen-text",
-                            "a.txt", "--trace", "a.json", "--dir", "../data"});
+    const ReplayOptions o = parseReplayOptions(
+        {"--clock", "07-16-1994 23:59:58", "--clock-step", "0.25", "--keys", "\\r{wait 5}",
+         "--idle-polls", "0", "--png", "a.png", "--png-scale", "3", "--screen-text", "a.txt",
+         "--trace", "a.json", "--dir", "../data"});
     ASSERT_TRUE(o.clock);
     EXPECT_EQ(o.clock->month, 7);
     EXPECT_EQ(o.clock->day, 16);
@@ -33,6 +34,7 @@ TEST(ParseReplayOptions, TakesEveryOption) {
     EXPECT_EQ(o.keyScript, "\\r{wait 5}");
     EXPECT_EQ(o.idlePolls, 0);
     EXPECT_EQ(o.pngFile, "a.png");
+    EXPECT_EQ(o.pngScale, 3);
     EXPECT_EQ(o.screenTextFile, "a.txt");
     EXPECT_EQ(o.traceFile, "a.json");
     EXPECT_EQ(o.dataDir, "../data");
@@ -80,6 +82,10 @@ TEST(ParseReplayOptions, RefusesABadCommandLine) {
         {"--idle-polls", ""},
         {"--keys", "x", "--keys-file", "k.txt"},
         {"--png"},
+        {"--png-scale", "0"},
+        {"--png-scale", "9"},
+        {"--png-scale", "1.5"},
+        {"--png-scale", "two"},
         {"--colour", "red"},
         {"-k", "x"},
         {"title.png"},
