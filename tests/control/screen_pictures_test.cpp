@@ -36,6 +36,8 @@ TEST(ScreenPictures, MatchTheGoldenPictures) {
         {"help_page_2", typed("\rh\r"), 0},
         {"date_entry_box", typed("\r").wait(sweepPasses - 1).type("d7\r16\r"), 0},
         {"date_mode_after_a_step", typed("\rd7\r16\r1994\r20\r0\rf"), 0},
+        // Europa passes in front of Jupiter: its mark is drawn again over the disc.
+        {"europa_in_front_of_jupiter", typed("\rd7\r17\r1994\r13\r0\r"), 0},
         {"impact_table", typed("\ri"), 0},
         {"impact_view", typed("\riE"), 0},
         {"exit_screen", typed("\rx"), 0},
@@ -46,6 +48,18 @@ TEST(ScreenPictures, MatchTheGoldenPictures) {
         EXPECT_FALSE(session.run()) << "the program ended";
         expectGoldenPicture(session.screen.raster(), "control", shot.name);
     }
+}
+
+// What the window shows while the first pass runs: the screen as built, before any moon.
+TEST(ScreenPictures, ShowTheScreenBuildBeforeTheFirstPass) {
+    Session session(typed("\r"), july16At15h, 0);
+    Raster lastShown, shownAtFirstPass;
+    session.device.onShow = [&](const Raster& raster) { lastShown = raster; };
+    session.onMoonPlaced = [&](const ProgramState& s, int moon) {
+        if (s.stepCount == 1 && moon == 1) shownAtFirstPass = lastShown;
+    };
+    EXPECT_FALSE(session.run()) << "the program ended";
+    expectGoldenPicture(shownAtFirstPass, "control", "screen_build");
 }
 
 // The worked moment, 1994 July 16 20:00 UT, entered in the date mode: the model places the
