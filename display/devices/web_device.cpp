@@ -13,10 +13,9 @@ EM_ASYNC_JS(void, waitForAnimationFrame, (), {
     await new Promise(resolve => requestAnimationFrame(resolve));
 });
 
-// The clock's texts are rounded to the second, so they turn at each half second.
-EM_ASYNC_JS(void, waitForKeyOrClockTurn, (), {
+EM_ASYNC_JS(void, waitForKeyOrTimeout, (double seconds), {
     await new Promise(resolve => {
-        const timer = setTimeout(resolve, 1000 - (Date.now() + 500) % 1000 + 1);
+        const timer = setTimeout(resolve, seconds * 1000);
         Module.wakeForKey = () => { clearTimeout(timer); resolve(); };
     });
     Module.wakeForKey = null;
@@ -48,7 +47,9 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* event, void* device) {
 
 }  // namespace
 
-WebDevice::WebDevice() : canvasPixels_(screenWidth * screenHeight) {
+WebDevice::WebDevice()
+    : pace_(Pacing::Frames, emscripten_get_now() / 1000),
+      canvasPixels_(screenWidth * screenHeight) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true, onKeyDown);
 }
 
@@ -69,12 +70,11 @@ bool WebDevice::takeKeyDown(const BrowserKey& key) {
 }
 
 std::optional<Key> WebDevice::pollKey() {
-    if (unpainted_) {
-        waitForAnimationFrame();
-        paint();
-    } else if (keys_.empty()) {
-        waitForKeyOrClockTurn();
+    if (keys_.empty()) {
+        const double sleep = pace_.sleepBeforePoll(readLocalClock().millisecond);
+        if (sleep > 0) waitForKeyOrTimeout(sleep);
     }
+    pace_.polled();
     if (keys_.empty()) return std::nullopt;
     Key key = std::move(keys_.front());
     keys_.pop_front();
@@ -86,10 +86,13 @@ LocalTime WebDevice::now() {
 }
 
 void WebDevice::show(const Raster& screen) {
-    if (screen.pixels != shown_.pixels || screen.palette != shown_.palette) {
-        shown_ = screen;
-        unpainted_ = true;
-    }
+    if (screen.pixels == shown_.pixels && screen.palette == shown_.palette) return;
+    shown_ = screen;
+    pace_.changed();
+    // The browser paints the canvas at its next frame; the program goes on after it.
+    waitForAnimationFrame();
+    paint();
+    pace_.presented(emscripten_get_now() / 1000);
 }
 
 void WebDevice::paint() {
@@ -104,5 +107,4 @@ void WebDevice::paint() {
     for (std::size_t i = 0; i < canvasPixels_.size(); ++i)
         canvasPixels_[i] = rgba[shown_.pixels[i]];
     paintCanvas(canvasPixels_.data(), screenWidth, screenHeight);
-    unpainted_ = false;
 }

@@ -6,6 +6,7 @@
 
 #include "display/device.h"
 #include "display/devices/browser_keys.h"
+#include "display/devices/window_pace.h"
 
 // The screen in the page's <canvas id="screen">, keys from the page's keyboard, the
 // browser's local clock. The program's loop runs as it is: where the device would wait, it
@@ -17,9 +18,9 @@ public:
     WebDevice(const WebDevice&) = delete;
     WebDevice& operator=(const WebDevice&) = delete;
 
-    // Never waits for a key. After a changed picture it waits for the next animation frame
-    // and paints it there; with nothing to paint and no key waiting it sleeps until a key
-    // comes or the rounded clock can turn to its next second.
+    // Paced as the window is: a changed picture is painted at the next animation frame and
+    // the program waits for it; a poll with nothing changed and no key waiting sleeps until
+    // a key comes or the clock's time can change.
     std::optional<Key> pollKey() override;
     LocalTime now() override;
     void show(const Raster& screen) override;
@@ -32,7 +33,7 @@ private:
     void paint();
 
     std::deque<Key> keys_;
-    Raster shown_;           // the raster of the last show
-    bool unpainted_ = true;  // the canvas does not show it yet
+    WindowPace pace_;
+    Raster shown_;  // the raster the canvas shows
     std::vector<std::uint32_t> canvasPixels_;
 };

@@ -128,10 +128,12 @@ async function runSession(browser, url) {
   await expectPicture(page, replayPicture('', 'title screen'), 'title screen');
   let keys = '';
   for (const [name, pressed, replayed] of steps) {
-    for (const key of pressed) await page.keyboard.press(key === '\r' ? 'Enter' : key);
     keys += `${replayed}{wait 300}`;
-    await expectPicture(page, replayPicture(keys, name), name);
-    log(`${name}: the canvas equals the replay's picture`);
+    const want = replayPicture(keys, name);
+    const start = Date.now();
+    for (const key of pressed) await page.keyboard.press(key === '\r' ? 'Enter' : key);
+    await expectPicture(page, want, name);
+    log(`${name}: the canvas equals the replay's picture ${Date.now() - start} ms after the key`);
   }
   await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
   log(`the page says: "${await page.$eval('#ended-text', (e) => e.textContent)}"`);
