@@ -9,7 +9,7 @@ packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
           console-setup-linux help2man)
 if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format
-               xvfb libgl1-mesa-dri xdotool x11-utils imagemagick faketime
+               xvfb libgl1-mesa-dri xdotool x11-utils openbox imagemagick faketime
                desktop-file-utils appstream man-db dpkg-dev python3-ephem
                chromium libxtst-dev libxdamage-dev)
     command -v npm >/dev/null || packages+=(npm)

@@ -4,8 +4,8 @@
 # scaled back to 640 x 350, what moonscope-replay draws for the same clock and keys, also
 # when the window is resized. X and Enter end it normally; Ctrl+C and a key end it with
 # the break key's report. In zones of +5:30 and of Central Europe's summer, --ut-offset auto,
-# --ut-offset -5:30 and a typed -5.5 show the right UT; --help and a bad command line open
-# no window.
+# --ut-offset -5:30 and a typed -5.5 show the right UT; --fullscreen fills the screen; --help
+# and a bad command line open no window.
 # Usage: window_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
 set -euo pipefail
 moonscope=$(realpath "$1") replay=$(realpath "$2") source=$(realpath "$3")
@@ -74,10 +74,31 @@ for key in minus 5 period 5 Return; do send_key "$key"; done
 expect_screen "after typing -5.5" india.png
 send_key x
 expect_end Return 0
-start_program "$europe" --ut-offset auto
-expect_screen "with --ut-offset auto in Central Europe in summer" europe.png
-send_key x
+# Under AddressSanitizer a zone with daylight-saving rules deadlocks the program at its start:
+# the allocator reads the clock, libfaketime's clock then reads the zone, and that allocates.
+if [ -z "$asan_runtime" ]; then
+    start_program "$europe" --ut-offset auto
+    expect_screen "with --ut-offset auto in Central Europe in summer" europe.png
+    send_key x
+    expect_end Return 0
+fi
+
+# --fullscreen: the window fills the whole screen from the start, the picture in it. Only a
+# window manager makes a window full screen, so one runs for this part alone.
+command -v openbox >/dev/null || { echo "window_test: openbox is missing" >&2; exit 1; }
+openbox --sm-disable >/dev/null 2>&1 &
+window_manager=$!
+sleep 0.5
+start_program UTC --fullscreen
+expect_screen "in full screen" title.png
+xdotool getwindowgeometry --shell "$window" | grep -qx 'WIDTH=1600' &&
+    xdotool getwindowgeometry --shell "$window" | grep -qx 'HEIGHT=1200' &&
+    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
+    { echo "window_test: --fullscreen did not fill the screen of 1600 x 1200" >&2; exit 1; }
+for key in Return x; do send_key "$key"; done
 expect_end Return 0
+kill "$window_manager"
+wait "$window_manager" || true
 
 # --help and a bad command line answer without a window: they work with no display at all.
 status=0
