@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the README's screenshots in docs/ anew with the replay tool, on a set clock.
+# Makes the README's screenshots in docs/ anew with the replay tool, on a set clock, as the
+# window shows them: 640 x 480.
 # Usage: tools/make_screenshots.sh [BUILD_FOLDER]   (default build; built first if needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +10,7 @@ mkdir -p docs
 
 shot() {  # NAME KEYS: the screen after the keys, 16 July 1994 at 15:00 local time
     "$build/app/moonscope-replay" --clock "07-16-1994 15:00:00" --dir data --keys "$2" \
-        --png "docs/$1.png"
+        --png "docs/$1.png" --png-scale 1
 }
 shot title ''
 shot main '\r'
