@@ -19,13 +19,10 @@ bool allFinite(Values... values) {
 }
 
 // The nearest pixel, halves to the even one: the default rounding mode, never changed here.
-// Adding and taking away 2^52 rounds in that mode as nearbyint does, without a library call;
-// a larger magnitude is whole already.
+// The library's call (one instruction where the processor has it) is quicker than adding and
+// taking away 2^52 inline, which needs the sign and the range kept apart.
 inline double nearestPixel(double value) {
-    constexpr double wholeFrom = 4503599627370496.0;  // 2^52
-    const double magnitude = std::abs(value);
-    if (!(magnitude < wholeFrom)) return value;
-    return std::copysign((magnitude + wholeFrom) - wholeFrom, value);
+    return std::nearbyint(value);
 }
 
 // A finite coordinate, rounded and held within farPixel: safe to use as an integer.
