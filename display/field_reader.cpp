@@ -37,8 +37,10 @@ void FieldReader::startField() {
     ++fieldNumber_;
     skipBlanks();
     if (next_ == data_.size()) {
-        throw FatalError("Eingabe nach Dateiende", where(),
-                         "the file ends after " + std::to_string(fieldNumber_ - 1) + " fields");
+        const int read = fieldNumber_ - 1;
+        throw FatalError(
+            "Eingabe nach Dateiende", where(),
+            "the file ends after " + std::to_string(read) + (read == 1 ? " field" : " fields"));
     }
 }
 

@@ -201,6 +201,25 @@ TEST_F(FieldReaderTest, ReadsAnEmptyFileAsPastTheEnd) {
     EXPECT_EQ(failureOf([&] { reader_.readNumberField(); }), pastTheEnd);
 }
 
+TEST_F(FieldReaderTest, SaysHowManyFieldsTheFileHadWhenItEnds) {
+    const struct {
+        const char* content;
+        int fields;
+        const char* reason;
+    } cases[] = {{"", 0, "the file ends after 0 fields"},
+                 {"a", 1, "the file ends after 1 field"},
+                 {"a,2\r\n", 2, "the file ends after 2 fields"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        reader_.open(write(c.content));
+        for (int k = 0; k < c.fields; ++k) reader_.readTextField();
+        const std::optional<FatalError> error = fatalErrorOf([&] { reader_.readTextField(); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->where, "MOONSCOP.SL9, field " + std::to_string(c.fields + 1));
+        EXPECT_EQ(error->reason, c.reason);
+    }
+}
+
 TEST_F(FieldReaderTest, ReadsAgainFromTheBeginningWhenOpenedAgain) {
     const std::filesystem::path path = write("a,b");
     reader_.open(path);
