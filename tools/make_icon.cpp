@@ -1,6 +1,8 @@
 // Makes the program's icon from its own screen: the view from above around Jupiter, as the
 // program draws it for a moment when Io and Europa stand near Jupiter. Writes the icon as a
 // PNG picture at each size the desktop is given and as a C++ table for the window.
+#include <unistd.h>
+
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: make_icon ICON_96.png ICON_192.png WINDOW_ICON.cpp\n";
         return 2;
     }
+    // A program that never asks for a key would keep the build waiting for good: it fails.
+    alarm(60);
     try {
         const Raster raster = drawnScreen();
         writePng(iconOf(raster, 1), argv[1]);
