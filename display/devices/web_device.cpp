@@ -31,9 +31,9 @@ EM_JS(void, paintCanvas, (const void* rgba, int width, int height), {
     canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
 });
 
+// The page's own switch, also behind its button.
 EM_JS(void, toggleFullScreen, (), {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else document.documentElement.requestFullscreen();
+    Module.toggleFullScreen();
 });
 // clang-format on
 

@@ -121,11 +121,32 @@ async function openPage(browser, url) {
   return page;
 }
 
+// The page around the screen: 4:3 and as large as the page allows, focused on load and again
+// on a click; F11 switches to full screen and back without reaching the program.
+async function checkPage(page) {
+  const box = await page.$eval('#screen', (e) => e.getBoundingClientRect().toJSON());
+  if (box.width !== 1024 || box.height !== 768)
+    throw new Error(`the screen fills ${box.width} x ${box.height} of the 1024 x 768 page`);
+  const focused = () => page.evaluate(() => document.activeElement?.id);
+  if ((await focused()) !== 'screen') throw new Error('the screen has no focus on load');
+  await page.focus('#full');
+  await page.click('#screen');
+  if ((await focused()) !== 'screen') throw new Error('a click gives the screen no focus');
+  for (const want of [true, false]) {
+    await page.keyboard.press('F11');
+    await page.waitForFunction((full) => (document.fullscreenElement !== null) === full,
+                               { timeout: 5000 }, want);
+  }
+  log('the screen fills the page at 4:3, takes the focus, and F11 switches to full screen');
+}
+
 async function runSession(browser, url) {
   const page = await openPage(browser, url);
   await page.waitForFunction(() => globalThis.firstPaintAt !== undefined, { timeout: 30000 });
   const loadMs = await page.evaluate(() => globalThis.firstPaintAt);
   await expectPicture(page, replayPicture('', 'title screen'), 'title screen');
+  await checkPage(page);
+  await expectPicture(page, replayPicture('', 'title screen'), 'title screen after F11');
   let keys = '';
   for (const [name, pressed, replayed] of steps) {
     keys += `${replayed}{wait 300}`;
