@@ -16,13 +16,14 @@ std::uint16_t rolledLeft(std::uint16_t bits, int by) {
     return static_cast<std::uint16_t>(bits << by | bits >> ((16 - by) % 16));
 }
 
-// The steps i, within 0 to length, whose other coordinate, start + sign * offset(i), lies on
-// an axis of this size; offset(i) is the exact line's, (2 i rise + length) / (2 length), and
-// never falls as i grows, so they are one run.
+// Steps first to last, both included; none when first > last.
 struct StepSpan {
     std::int64_t first, last;
 };
 
+// The steps i, within 0 to length, whose other coordinate, start + sign * offset(i), lies on
+// an axis of this size; offset(i) is the exact line's, (2 i rise + length) / (2 length), and
+// never falls as i grows, so they are one run.
 StepSpan stepsOnMinorAxis(std::int64_t start, std::int64_t sign, std::int64_t length,
                           std::int64_t rise, std::int64_t size) {
     const std::int64_t lowest = sign > 0 ? -start : start - (size - 1);

@@ -47,8 +47,8 @@ public:
         switch (pick(20)) {
             case 0:
                 return std::nearbyint(uniform(-1e6, 1e6));
-            case 1:
-                return sign() * uniform(1e8, 1e12);
+            case 1:  // about where a coordinate is held, and past it
+                return sign() * (pick(2) == 0 ? uniform(2.5e8, 2.9e8) : uniform(1e8, 1e12));
             case 2:
                 return sign() * 1e300;
             case 3:
