@@ -20,10 +20,10 @@
 
 namespace {
 
-// The sanitizers slow every pixel many times over: there a tenth of the cases is enough to
-// run each path of the primitives under them.
+// The sanitizers slow every case: there 100,000 of each kind are enough to run each path
+// of the primitives under them.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int casesPerKind = 25'000;
+constexpr int casesPerKind = 100'000;
 #else
 constexpr int casesPerKind = 250'000;
 #endif
