@@ -13,12 +13,15 @@ std::string systemWords(int error) {
     return std::generic_category().message(error);
 }
 
-// Closes the descriptor however the reading ends.
+// Closes the descriptor however the reading ends; its one owner.
 struct Descriptor {
-    int fd;
+    explicit Descriptor(int fd) : fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
         if (fd >= 0) ::close(fd);
     }
+    const int fd;
 };
 
 }  // namespace
