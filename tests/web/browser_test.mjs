@@ -185,7 +185,8 @@ async function runUtOffsetSessions(browser, url) {
   await page.close();
 }
 
-// The break key at the title screen: the fatal report, and after a key the page's line.
+// The break key at the title screen: the fatal report, after a key the page's line, and its
+// button starts the program again.
 async function runBreakSession(browser, url) {
   const page = await openPage(browser, url);
   await expectPicture(page, replayPicture('', 'title screen'), 'title screen');
@@ -197,6 +198,9 @@ async function runBreakSession(browser, url) {
   await page.keyboard.press('Enter');
   await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
   log(`then the page says: "${await page.$eval('#ended-text', (e) => e.textContent)}"`);
+  await Promise.all([page.waitForNavigation(), page.click('#again')]);
+  await expectPicture(page, replayPicture('', 'title screen'), 'title screen again');
+  log('"Start again" shows the title screen again');
   await page.close();
 }
 
