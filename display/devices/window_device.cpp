@@ -28,6 +28,7 @@ const char* const windowTitle = "Moonscope Plotter";
 // The smallest window: the 4:3 area of 640 x 480 keeps every row and column of the screen.
 constexpr int smallestWidth = screenWidth;
 constexpr int smallestHeight = shownScreenHeight;
+constexpr double pumpSeconds = 0.001;
 
 // SDL's keys onto the table of named keys. F11 is not among them: it switches to full
 // screen and back.
@@ -163,14 +164,15 @@ struct WindowDevice::Window {
     VideoSession video;
     WindowHandle window;
     RendererHandle renderer;
-    TextureHandle screenTexture;  // the screen, 640 x 350
-    TextureHandle enlarged;       // the screen enlarged by whole factors, filtered down when shown
+    // The screen enlarged by whole factors, each pixel a block, filtered down when shown.
+    TextureHandle enlarged;
     SharpScaling scaling;
     std::deque<Key> keys;
     Raster shown;  // the raster in the screen texture
     std::vector<Uint32> argb = std::vector<Uint32>(screenWidth * screenHeight);
     int uploadFirst = screenHeight, uploadEnd = 0;  // the rows of argb the texture lacks
     WindowPace pace;
+    double lastPump = 0;
 
     void open(const WindowSettings& settings) {
         // Without a desktop SDL falls back to drivers that show nothing: the program would
@@ -187,12 +189,7 @@ struct WindowDevice::Window {
             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                 (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))});
         setIcon(window.get());
-        renderer = checked(
-            RendererHandle{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE)});
-        screenTexture = checked(TextureHandle{
-            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                              screenWidth, screenHeight)});
-        SDL_SetTextureScaleMode(screenTexture.get(), SDL_ScaleModeNearest);
+        renderer = checked(RendererHandle{SDL_CreateRenderer(window.get(), -1, 0)});
         colourRows(0, screenHeight);
         SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
         // Shown only now: making the renderer may replace the window underneath.
@@ -225,9 +222,17 @@ struct WindowDevice::Window {
         }
     }
 
+    // Asking the X server for events is a system call or two, more than a live pass costs:
+    // done at most once a millisecond, which no key's way to the screen notices.
     void handleEvents() {
+        const double now = secondsNow();
+        if (now - lastPump >= pumpSeconds) {
+            SDL_PumpEvents();
+            lastPump = now;
+        }
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handleEvent(event);
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+            handleEvent(event);
         if (endingSignal) throw EndedBySignal{endingSignal};
     }
 
@@ -261,7 +266,7 @@ struct WindowDevice::Window {
         return true;
     }
 
-    // The shown raster's rows [first, end) through its palette, to go into the screen texture.
+    // The shown raster's rows [first, end) through its palette, to go into the texture.
     void colourRows(int first, int end) {
         std::array<Uint32, 16> colours{};
         for (int a = 0; a < 16; ++a) {
@@ -274,13 +279,26 @@ struct WindowDevice::Window {
         uploadEnd = std::max(uploadEnd, end);
     }
 
-    // Rows coloured since the last present go into the texture only now: a texture upload
-    // costs far more than the pass that changed them.
+    // Rows coloured since the last present go into the texture only now, enlarged here: a
+    // texture upload costs far more than the pass that changed them, and drawing the
+    // enlarged picture through the graphics library more than enlarging the rows that changed.
     void uploadRows() {
         if (uploadFirst >= uploadEnd) return;
-        const SDL_Rect rows{0, uploadFirst, screenWidth, uploadEnd - uploadFirst};
-        SDL_UpdateTexture(screenTexture.get(), &rows, argb.data() + uploadFirst * screenWidth,
-                          screenWidth * int(sizeof(Uint32)));
+        const int fx = scaling.factorX, fy = scaling.factorY, width = screenWidth * fx;
+        const SDL_Rect rows{0, uploadFirst * fy, width, (uploadEnd - uploadFirst) * fy};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(enlarged.get(), &rows, &pixels, &pitch) != 0) return;
+        auto* out = static_cast<Uint8*>(pixels);
+        for (int y = uploadFirst; y < uploadEnd; ++y) {
+            auto* first = reinterpret_cast<Uint32*>(out);
+            const Uint32* in = argb.data() + y * screenWidth;
+            for (int x = 0; x < screenWidth; ++x) std::fill_n(first + x * fx, fx, in[x]);
+            out += pitch;
+            for (int copy = 1; copy < fy; ++copy, out += pitch)
+                std::memcpy(out, first, std::size_t(width) * sizeof(Uint32));
+        }
+        SDL_UnlockTexture(enlarged.get());
         uploadFirst = screenHeight;
         uploadEnd = 0;
     }
@@ -292,15 +310,16 @@ struct WindowDevice::Window {
         const SharpScaling wanted = sharpScalingFor(width, height);
         if (!enlarged || wanted.factorX != scaling.factorX || wanted.factorY != scaling.factorY) {
             enlarged = checked(TextureHandle{SDL_CreateTexture(
-                renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                 screenWidth * wanted.factorX, screenHeight * wanted.factorY)});
             SDL_SetTextureScaleMode(enlarged.get(), SDL_ScaleModeLinear);
+            uploadFirst = 0;
+            uploadEnd = screenHeight;
         }
         scaling = wanted;
         uploadRows();
-        SDL_SetRenderTarget(renderer.get(), enlarged.get());
-        SDL_RenderCopy(renderer.get(), screenTexture.get(), nullptr, nullptr);
-        SDL_SetRenderTarget(renderer.get(), nullptr);
+        // Cleared each time, bands or not: without a clear first, the renderer can draw a
+        // window the window manager made full screen at the height it had before.
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
         const SDL_Rect area{scaling.areaX, scaling.areaY, scaling.areaWidth, scaling.areaHeight};
