@@ -168,7 +168,7 @@ struct WindowDevice::Window {
     TextureHandle enlarged;
     SharpScaling scaling;
     std::deque<Key> keys;
-    Raster shown;  // the raster in the screen texture
+    Raster shown;  // the raster of the last show that changed something
     std::vector<Uint32> argb = std::vector<Uint32>(screenWidth * screenHeight);
     int uploadFirst = screenHeight, uploadEnd = 0;  // the rows of argb the texture lacks
     WindowPace pace;
