@@ -145,6 +145,22 @@ struct VideoSession {
     VideoSession& operator=(const VideoSession&) = delete;
 };
 
+// An OpenGL renderer whose OpenGL is Mesa's software one, as on a machine without a
+// graphics card or under a virtual display.
+bool drawsWithSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
+        return false;
+    constexpr unsigned glRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(glRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view text = reinterpret_cast<const char*>(name);
+    return text.find("llvmpipe") != text.npos || text.find("softpipe") != text.npos ||
+           text.find("Software Rasterizer") != text.npos;
+}
+
 template <class Handle>
 Handle checked(Handle handle) {
     if (!handle) throw WindowUnavailable(SDL_GetError());
@@ -190,6 +206,14 @@ struct WindowDevice::Window {
                 (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))});
         setIcon(window.get());
         renderer = checked(RendererHandle{SDL_CreateRenderer(window.get(), -1, 0)});
+        if (drawsWithSoftwareOpenGl(renderer.get())) {
+            // OpenGL done on the processor costs far more a picture (threads handing work to
+            // each other, every pixel drawn again) than SDL's own drawing into the window.
+            renderer.reset();
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer = checked(
+                RendererHandle{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE)});
+        }
         colourRows(0, screenHeight);
         SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
         // Shown only now: making the renderer may replace the window underneath.
