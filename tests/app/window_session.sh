@@ -53,11 +53,15 @@ leak_options=
 # check runs after SDL has unloaded Mesa's software driver, whose globals still held blocks
 # that are then reported as lost: the driver is preloaded so that it stays. libdbus keeps
 # its own blocks until dbus_shutdown(), which SDL leaves to the application; only they are
-# suppressed.
+# suppressed. In a zone with daylight-saving rules the allocator, releasing memory on a timer,
+# reads the clock; libfaketime's clock then reads the zone, which allocates, and the start
+# deadlocks: the allocator is told never to release.
 asan_runtime=$(ldd "$moonscope" | awk '$1 ~ /^libasan\./ { print $3 }')
+asan_options=
 if [ -n "$asan_runtime" ]; then
     preload="$asan_runtime /usr/\$LIB/dri/swrast_dri.so $preload"
     leak_options="suppressions=$source/tests/app/window_leaks.supp"
+    asan_options="allocator_release_to_os_interval_ms=-1"
 fi
 # Its local clock at 15:00 in the zone, UTC by default; FAKETIME_AT may set another.
 start_program() {  # [ZONE [OPTION...]]
@@ -65,7 +69,8 @@ start_program() {  # [ZONE [OPTION...]]
     shift $(($# > 0))
     (cd "$source/data" &&
         TZ=$zone FAKETIME="${FAKETIME_AT:-1994-07-16 15:00:00}" DONT_FAKE_MONOTONIC=1 \
-            LSAN_OPTIONS="$leak_options" LD_PRELOAD="$preload" exec "$moonscope" "$@") \
+            ASAN_OPTIONS="$asan_options" LSAN_OPTIONS="$leak_options" LD_PRELOAD="$preload" \
+            exec "$moonscope" "$@") \
         2>"$work/moonscope.log" &
     program_pid=$!
 }

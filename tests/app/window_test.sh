@@ -74,14 +74,10 @@ for key in minus 5 period 5 Return; do send_key "$key"; done
 expect_screen "after typing -5.5" india.png
 send_key x
 expect_end Return 0
-# Under AddressSanitizer a zone with daylight-saving rules deadlocks the program at its start:
-# the allocator reads the clock, libfaketime's clock then reads the zone, and that allocates.
-if [ -z "$asan_runtime" ]; then
-    start_program "$europe" --ut-offset auto
-    expect_screen "with --ut-offset auto in Central Europe in summer" europe.png
-    send_key x
-    expect_end Return 0
-fi
+start_program "$europe" --ut-offset auto
+expect_screen "with --ut-offset auto in Central Europe in summer" europe.png
+send_key x
+expect_end Return 0
 
 # --fullscreen: the window fills the whole screen from the start, the picture in it. Only a
 # window manager makes a window full screen, so one runs for this part alone.
