@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
+packages=(cmake g++ make libsdl2-dev libx11-dev libpng-dev zlib1g-dev
           console-setup-linux help2man)
 if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format
