@@ -20,6 +20,34 @@ bool isStepKey(const std::string& key) {
            key == "A" || key == "W";
 }
 
+// The date mode's keys, in the box over the main menu.
+void drawDateMenu(Screen& screen) {
+    clearFramedBox(screen, 330);
+    struct MenuLine {
+        int row;
+        const char* text;
+    };
+    const MenuLine lines[] = {
+        {6, "  f - forward 30 minutes"},   {8, "  b - back 30 minutes"},
+        {11, "  a - advance by 1 day"},    {13, "  w - backwards by 1 day"},
+        {16, "  d - new date and time"},   {18, "  m - main menu "},
+        {20, "  x - exit the program   "},
+    };
+    for (const MenuLine& line : lines) {
+        screen.moveTextCursor(line.row, 53);
+        screen.printText(line.text, true);
+    }
+}
+
+// Carries a moment moved by 30 minutes or a day; the pass that follows draws it over the
+// old picture.
+Stage stepMoment(ProgramState& s) {
+    s.liveCount = 0;
+    normaliseSteppedTime(s);
+    s.modeLetter = dateMode;
+    return Stage::PrepareMoment;
+}
+
 }  // namespace
 
 Stage beginDateEntry(ProgramState& s, Screen& screen) {
@@ -66,7 +94,7 @@ Stage runDateMode(ProgramState& s, Screen& screen) {
     s.modeLetter.clear();
     s.liveCount = 0;
     // A step draws over the picture without clearing it, so the menu is still there.
-    if (!isStepKey(s.dateModeKey)) drawDateMenu(s, screen);
+    if (!isStepKey(s.dateModeKey)) drawDateMenu(screen);
 
     for (;;) {
         s.dateModeKey = screen.readKey();
@@ -96,29 +124,4 @@ Stage runDateMode(ProgramState& s, Screen& screen) {
             return stepMoment(s);
         }
     }
-}
-
-void drawDateMenu(ProgramState&, Screen& screen) {
-    clearFramedBox(screen, 330);
-    struct MenuLine {
-        int row;
-        const char* text;
-    };
-    const MenuLine lines[] = {
-        {6, "  f - forward 30 minutes"},   {8, "  b - back 30 minutes"},
-        {11, "  a - advance by 1 day"},    {13, "  w - backwards by 1 day"},
-        {16, "  d - new date and time"},   {18, "  m - main menu "},
-        {20, "  x - exit the program   "},
-    };
-    for (const MenuLine& line : lines) {
-        screen.moveTextCursor(line.row, 53);
-        screen.printText(line.text, true);
-    }
-}
-
-Stage stepMoment(ProgramState& s) {
-    s.liveCount = 0;
-    normaliseSteppedTime(s);
-    s.modeLetter = dateMode;
-    return Stage::PrepareMoment;
 }

@@ -9,6 +9,3 @@
 Stage beginDateEntry(ProgramState& s, Screen& screen);
 // The date-mode key loop after the pass at the fixed moment.
 Stage runDateMode(ProgramState& s, Screen& screen);
-void drawDateMenu(ProgramState& s, Screen& screen);
-// Carries a moment moved by 30 minutes or a day, then draws it over the old picture.
-Stage stepMoment(ProgramState& s);

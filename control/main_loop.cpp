@@ -30,6 +30,27 @@ void stepForecastOrLive(ProgramState& s, Screen& screen, int i) {
     }
 }
 
+// Acts on the key that the pass read into modeLetter.
+Stage dispatchMainKey(ProgramState& s, Screen& screen) {
+    const std::string& key = s.modeLetter;
+    if (key == "S" || key == "s") {
+        s.liveCount = float(s.liveCount + 1.0);
+        return Stage::Pass;
+    }
+    if (key == "H" || key == "h") {
+        s.liveCount = 0;
+        s.modeLetter = helpMode;
+        return Stage::RebuildScreen;
+    }
+    if (key == "N" || key == "n") {
+        toggleNightPalette(s, screen);
+        return Stage::Pass;
+    }
+    if (key == "D" || key == "d" || key == "I" || key == "i") return Stage::DateEntry;
+    if (key == "X" || key == "x") return Stage::CreditsAndEnd;
+    return Stage::Pass;
+}
+
 }  // namespace
 
 Stage rebuildScreen(ProgramState& s, Screen& screen) {
@@ -86,24 +107,4 @@ Stage runPass(ProgramState& s, Screen& screen, const PassObserver& observer) {
     s.modeLetter = screen.readKey();
     if (observer.onPassEnd) observer.onPassEnd(s);
     return dispatchMainKey(s, screen);
-}
-
-Stage dispatchMainKey(ProgramState& s, Screen& screen) {
-    const std::string& key = s.modeLetter;
-    if (key == "S" || key == "s") {
-        s.liveCount = float(s.liveCount + 1.0);
-        return Stage::Pass;
-    }
-    if (key == "H" || key == "h") {
-        s.liveCount = 0;
-        s.modeLetter = helpMode;
-        return Stage::RebuildScreen;
-    }
-    if (key == "N" || key == "n") {
-        toggleNightPalette(s, screen);
-        return Stage::Pass;
-    }
-    if (key == "D" || key == "d" || key == "I" || key == "i") return Stage::DateEntry;
-    if (key == "X" || key == "x") return Stage::CreditsAndEnd;
-    return Stage::Pass;
 }

@@ -11,5 +11,3 @@ Stage rebuildScreen(ProgramState& s, Screen& screen);
 Stage prepareMoment(ProgramState& s, Screen& screen);
 // One pass: the moons at one moment in the three views, then the mode's key handling.
 Stage runPass(ProgramState& s, Screen& screen, const PassObserver& observer);
-// Acts on the key that the pass read into modeLetter.
-Stage dispatchMainKey(ProgramState& s, Screen& screen);
