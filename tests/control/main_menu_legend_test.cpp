@@ -5,24 +5,38 @@
 #include <cctype>
 #include <functional>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "display/seen_text.h"
 #include "tests/control/session.h"
 
 namespace {
 
-// The legend's entries, "h - help" and so on, as a person reads them in rows 22 to 24;
-// a cell that shows a drawing reads as a blank.
+bool isLowercase(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// The legend's entries, "h - help" and so on, as a person reads them in rows 22 to 24: a
+// letter, " - ", and words of letters one blank apart. A cell that shows a drawing reads as
+// a blank.
 std::map<std::string, char> legendOf(const Raster& raster) {
     std::map<std::string, char> keyOf;
-    const std::regex entry("([a-z]) - ([a-z]+( [a-z]+)*)");
     for (int row = 22; row <= 24; ++row) {
         std::string text;
         for (const std::optional<char> cell : seenRow(raster, row)) text += cell.value_or(' ');
-        for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it)
-            keyOf[(*it)[2]] = (*it)[1].str()[0];
+        for (std::size_t dash = text.find(" - ", 1); dash != std::string::npos;
+             dash = text.find(" - ", dash + 1)) {
+            std::size_t end = dash + 3;
+            if (!isLowercase(text[dash - 1]) || end >= text.size() || !isLowercase(text[end]))
+                continue;
+            while (end < text.size() &&
+                   (isLowercase(text[end]) ||
+                    (text[end] == ' ' && end + 1 < text.size() && isLowercase(text[end + 1]))))
+                ++end;
+            keyOf[text.substr(dash + 3, end - dash - 3)] = text[dash - 1];
+        }
     }
     return keyOf;
 }
