@@ -1,11 +1,11 @@
 #include "app/replay_keys.h"
 
-#include <charconv>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
+#include "app/exact_number.h"
 #include "display/latin1.h"
 #include "display/scan_codes.h"
 
@@ -22,14 +22,12 @@ Key namedKey(std::string_view name) {
 }
 
 long waitCount(std::string_view text) {
-    long count = 0;
-    const char* last = text.data() + text.size();
-    const auto [ptr, fault] = std::from_chars(text.data(), last, count);
-    if (text.empty() || fault != std::errc() || ptr != last || count < 0 || count > longestScript)
+    const std::optional<long> count = exactNumberOf<long>(text);
+    if (!count || *count < 0 || *count > longestScript)
         throw std::invalid_argument("{wait N} needs a count from 0 to " +
                                     std::to_string(longestScript) + ", not \"" + std::string(text) +
                                     "\"");
-    return count;
+    return *count;
 }
 
 class ScriptReader {

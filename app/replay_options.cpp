@@ -1,11 +1,11 @@
 #include "app/replay_options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
 
+#include "app/exact_number.h"
 #include "display/scan_codes.h"
 
 namespace {
@@ -29,20 +29,11 @@ const std::string_view valueOptions[] = {
     "--clock", "--clock-step", "--keys",        "--keys-file", "--idle-polls",
     "--png",   "--png-scale",  "--screen-text", "--trace",     "--dir"};
 
-template <typename Number>
-std::optional<Number> numberOf(const std::string& text) {
-    Number value{};
-    const char* last = text.data() + text.size();
-    const auto [ptr, fault] = std::from_chars(text.data(), last, value);
-    if (text.empty() || fault != std::errc() || ptr != last) return std::nullopt;
-    return value;
-}
-
 // The option's value as a whole number from lowest to highest; a one-line refusal otherwise.
 template <typename Number>
 Number wholeNumberOf(const std::string& name, const std::string& value, Number lowest,
                      Number highest, const char* kind) {
-    const auto number = numberOf<Number>(value);
+    const auto number = exactNumberOf<Number>(value);
     if (!number || *number < lowest || *number > highest)
         throw std::invalid_argument(name + " needs " + kind + " from " + std::to_string(lowest) +
                                     " to " + std::to_string(highest) + ", not \"" + value + "\"");
@@ -91,7 +82,7 @@ ReplayOptions parseReplayOptions(const std::vector<std::string>& arguments) {
                 throw std::invalid_argument("--clock needs \"MM-DD-YYYY hh:mm:ss\", not \"" +
                                             value + "\"");
         } else if (name == "--clock-step") {
-            const auto step = numberOf<double>(value);
+            const auto step = exactNumberOf<double>(value);
             if (!step || !std::isfinite(*step) || std::fabs(*step) > largestClockStep)
                 throw std::invalid_argument(
                     "--clock-step needs seconds from -86400 to 86400, not \"" + value + "\"");

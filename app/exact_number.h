@@ -1,0 +1,17 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+// The whole text as a number of this type, read as std::from_chars reads it (no '+', no
+// blanks), or nothing when any of the text is left over or the number is out of range.
+template <typename Number>
+std::optional<Number> exactNumberOf(std::string_view text) {
+    Number value{};
+    const char* last = text.data() + text.size();
+    const auto [ptr, fault] = std::from_chars(text.data(), last, value);
+    if (text.empty() || fault != std::errc() || ptr != last) return std::nullopt;
+    return value;
+}
