@@ -35,7 +35,9 @@ expect_screen "at the start" title.png
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$source/packaging/moonscope.desktop")
 find_window && xprop -id "$window" WM_CLASS | grep -qF "\"$wm_class\"" ||
     { echo "window_test: the window's class is not $wm_class" >&2; exit 1; }
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (96 x 96)' ||
+# grep reads the whole icon: stopping at the first match would end xprop on a broken pipe,
+# and pipefail would take that for a missing icon.
+xprop -id "$window" _NET_WM_ICON | grep -F 'Icon (96 x 96)' >/dev/null ||
     { echo "window_test: the window has not the program's icon" >&2; exit 1; }
 send_key adiaeresis
 expect_screen "after ä" typed.png
