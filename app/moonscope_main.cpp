@@ -7,6 +7,7 @@
 #include "app/window_options.h"
 #include "control/run_program.h"
 #include "core/program_state.h"
+#include "display/devices/ending_signals.h"
 #include "display/devices/typed_ahead_device.h"
 #include "display/devices/window_device.h"
 #include "display/screen.h"

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -15,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "display/devices/ending_signals.h"
 #include "display/devices/local_clock.h"
 #include "display/devices/sharp_scaling.h"
 #include "display/devices/window_icon.h"
@@ -104,26 +104,6 @@ void setIcon(SDL_Window* window) {
     if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
-volatile std::sig_atomic_t endingSignal = 0;
-
-void noteEndingSignal(int signal) {
-    endingSignal = signal;
-}
-
-// A signal the program was started with ignored (as a shell does for a background job)
-// stays ignored.
-void catchEndingSignals() {
-    for (const int signal : {SIGINT, SIGTERM}) {
-        struct sigaction before {};
-        sigaction(signal, nullptr, &before);
-        if (before.sa_handler == SIG_IGN) continue;
-        struct sigaction action {};
-        action.sa_handler = noteEndingSignal;
-        sigemptyset(&action.sa_mask);
-        sigaction(signal, &action, nullptr);
-    }
-}
-
 // Xlib calls this when the X server is gone, and must not be returned to. Nothing of the
 // window can be released any more, so the program ends here, with one line.
 int endOnLostDisplay(Display*) {
@@ -135,7 +115,7 @@ int endOnLostDisplay(Display*) {
 // SDL's video started, and stopped again when the window is gone.
 struct VideoSession {
     VideoSession() {
-        // SIGINT and SIGTERM are ours (endingSignal above), not a request to close the window.
+        // SIGINT and SIGTERM are ours (see catchEndingSignals), not a request to close the window.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
         XSetIOErrorHandler(endOnLostDisplay);
@@ -257,7 +237,7 @@ struct WindowDevice::Window {
         SDL_Event event;
         while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
             handleEvent(event);
-        if (endingSignal) throw EndedBySignal{endingSignal};
+        endIfSignalled();
     }
 
     // Sleeps until an event comes or the time is up, then takes every event that waits.

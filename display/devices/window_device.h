@@ -11,11 +11,6 @@ struct WindowUnavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// SIGINT or SIGTERM came from outside: the run ends, and the program with that signal.
-struct EndedBySignal {
-    int signal;
-};
-
 // The screen in a desktop window titled "Moonscope Plotter", with the proportions of the 4:3
 // monitor it was made for, its pixels even at any size; F11 or Alt+Enter switch to full
 // screen. The window sets the program's pace (see Pacing). Closing the window ends the run
