@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/data_folders.h"
+#include "app/program_icon.h"
 #include "app/window_options.h"
 #include "control/run_program.h"
 #include "core/program_state.h"
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
     }
     try {
         WindowDevice window({.fullScreen = options.fullScreen,
-                             .pacing = options.fast ? Pacing::Fast : Pacing::Frames});
+                             .pacing = options.fast ? Pacing::Fast : Pacing::Frames,
+                             .icon = programIcon});
         TypedAheadDevice device(window, typedUtOffset(options));
         ProgramState s;
         Screen screen(device, defaultDataFolders());

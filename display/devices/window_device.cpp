@@ -17,7 +17,6 @@
 #include "display/devices/ending_signals.h"
 #include "display/devices/local_clock.h"
 #include "display/devices/sharp_scaling.h"
-#include "display/devices/window_icon.h"
 #include "display/devices/window_pace.h"
 #include "display/latin1.h"
 #include "display/scan_codes.h"
@@ -96,12 +95,12 @@ using RendererHandle = std::unique_ptr<SDL_Renderer, Release<SDL_DestroyRenderer
 using TextureHandle = std::unique_ptr<SDL_Texture, Release<SDL_DestroyTexture>>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, Release<SDL_FreeSurface>>;
 
-// The program's own icon for the window; without it the desktop shows one of its own.
-void setIcon(SDL_Window* window) {
-    const SurfaceHandle icon{SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(windowIcon.argb), windowIcon.width, windowIcon.height, 32,
-        windowIcon.width * 4, SDL_PIXELFORMAT_ARGB8888)};
-    if (icon) SDL_SetWindowIcon(window, icon.get());
+void setIcon(SDL_Window* window, const WindowIcon& icon) {
+    if (!icon.argb) return;
+    const SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(icon.argb), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_ARGB8888)};
+    if (surface) SDL_SetWindowIcon(window, surface.get());
 }
 
 // Xlib calls this when the X server is gone, and must not be returned to. Nothing of the
@@ -184,7 +183,7 @@ struct WindowDevice::Window {
             windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                 (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))});
-        setIcon(window.get());
+        setIcon(window.get(), settings.icon);
         renderer = checked(RendererHandle{SDL_CreateRenderer(window.get(), -1, 0)});
         if (drawsWithSoftwareOpenGl(renderer.get())) {
             // OpenGL done on the processor costs far more a picture (threads handing work to

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "display/device.h"
+#include "display/devices/window_icon.h"
 #include "display/devices/window_pace.h"
 
 // No window could be opened; the message says why.
@@ -18,6 +19,7 @@ struct WindowUnavailable : std::runtime_error {
 struct WindowSettings {
     bool fullScreen = false;  // opens in full screen
     Pacing pacing = Pacing::Frames;
+    WindowIcon icon{};  // none: the desktop's own
 };
 
 class WindowDevice : public Device {

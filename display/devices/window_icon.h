@@ -2,12 +2,10 @@
 
 #include <cstdint>
 
-// The program's icon, a part of its own screen made into a table at build time: rows top to
-// bottom, each pixel 0xAARRGGBB.
+// An icon for the window: rows top to bottom, each pixel 0xAARRGGBB. The program hands its
+// own to the window; without one the desktop shows one of its own.
 struct WindowIcon {
-    int width;
-    int height;
-    const std::uint32_t* argb;
+    int width = 0;
+    int height = 0;
+    const std::uint32_t* argb = nullptr;
 };
-
-extern const WindowIcon windowIcon;
