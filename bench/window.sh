@@ -6,8 +6,10 @@
 # XTest to the window's first changed frame (Damage events), median and worst of 20 presses,
 # for H, a date-mode step and a typed digit; the sweep as it reaches the window, paced and
 # with --fast (frames, and the time of the last one after the key, median of 5); and a live
-# pass in the window with the device's work, a Google Benchmark median of 9. Given an older
-# build's moonscope, it is measured beside, the same way.
+# pass in the window with the device's work, a Google Benchmark median of 9; and the start,
+# from the program's launch to its title screen complete in the window (median of 9), with its
+# resident size and threads then, beside the same program told to use SDL's own renderer from
+# the start. Given an older build's moonscope, it is measured beside, the same way.
 # Usage: bench/window.sh [BUILD_DIR [BASELINE_MOONSCOPE]]   (default build: ./test.sh's)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,12 +17,13 @@ build=$(realpath "${1:-build}")
 baseline=${2:+$(realpath "$2")}
 source=$PWD
 key_latency=$build/tools/key_latency
+window_start=$build/tools/window_start
 window_bench=$build/moonscope_window_bench
 moonscope=$build/app/moonscope
-for needed in "$moonscope" "$key_latency" "$window_bench"; do
+for needed in "$moonscope" "$key_latency" "$window_start" "$window_bench"; do
     [ -x "$needed" ] || { echo "no $needed: run ./test.sh (or tools/setup.sh test and a build) first" >&2; exit 1; }
 done
-seconds=10 presses=20 sweeps=5
+seconds=10 presses=20 sweeps=5 starts=9
 . tests/app/window_session.sh
 start_display
 
@@ -86,6 +89,18 @@ sweep() {
     echo "$(median_and_worst 2 frames <"$work/sweeps" | cut -d/ -f1)frames," \
         "last $(median_and_worst 3 ms <"$work/sweeps" | cut -d/ -f1)ms"
 }
+# PROGRAM: the median time to the title screen, and the resident size and threads of the
+# last start.
+start_up() {
+    local i
+    for ((i = 0; i < starts; ++i)); do (cd "$source/data" && "$window_start" "$1"); done >"$work/starts"
+    echo "$(median_and_worst 1 ms <"$work/starts" | cut -d/ -f1)ms," \
+        "$(tail -n1 "$work/starts" | cut -d' ' -f3-6)"
+}
+# The same, SDL told to draw with its own renderer from the start.
+start_up_software() {
+    SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 start_up "$@"
+}
 repeat() {  # N STEPS...: the steps N times
     local n=$1 i
     shift
@@ -116,6 +131,9 @@ row "typed digit" latency Return d $(repeat "$presses" =5 BackSpace)
 echo "sweep reaching the window (median of $sweeps)"
 row "paced" sweep
 row "--fast" sweep --fast
+echo "start to title screen (median of $starts), resident, threads"
+row "as it starts" start_up
+row "SDL's renderer from the start" start_up_software
 # Google Benchmark's CSV: the median's real time.
 pass=$(cd "$source/data" && TZ=UTC FAKETIME="1994-07-16 15:00:00" DONT_FAKE_MONOTONIC=1 \
     LD_PRELOAD="$preload" "$window_bench" --benchmark_repetitions=9 \

@@ -1,6 +1,7 @@
 #include "display/devices/window_device.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
 
@@ -124,6 +125,20 @@ struct VideoSession {
     VideoSession& operator=(const VideoSession&) = delete;
 };
 
+// Whether the display could give OpenGL that a graphics card draws. An X server offers it
+// through DRI (Mesa's drivers) or NV-GLX (NVIDIA's); one with neither, such as a virtual
+// display, leaves OpenGL to the processor, and merely asking for it there loads a whole
+// compiler into the program. Other video drivers are asked through OpenGL itself.
+bool mayAccelerateOpenGl(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    int opcode = 0, event = 0, error = 0;
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"})
+        if (XQueryExtension(info.info.x11.display, extension, &opcode, &event, &error)) return true;
+    return false;
+}
+
 // An OpenGL renderer whose OpenGL is Mesa's software one, as on a machine without a
 // graphics card or under a virtual display.
 bool drawsWithSoftwareOpenGl(SDL_Renderer* renderer) {
@@ -184,11 +199,13 @@ struct WindowDevice::Window {
             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                 (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))});
         setIcon(window.get(), settings.icon);
-        renderer = checked(RendererHandle{SDL_CreateRenderer(window.get(), -1, 0)});
-        if (drawsWithSoftwareOpenGl(renderer.get())) {
-            // OpenGL done on the processor costs far more a picture (threads handing work to
-            // each other, every pixel drawn again) than SDL's own drawing into the window.
-            renderer.reset();
+        // OpenGL done on the processor costs far more a picture (threads handing work to each
+        // other, every pixel drawn again) than SDL's own drawing into the window.
+        if (mayAccelerateOpenGl(window.get())) {
+            renderer = checked(RendererHandle{SDL_CreateRenderer(window.get(), -1, 0)});
+            if (drawsWithSoftwareOpenGl(renderer.get())) renderer.reset();
+        }
+        if (!renderer) {
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             renderer = checked(
                 RendererHandle{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE)});
