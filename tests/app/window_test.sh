@@ -2,7 +2,8 @@
 # The window program under a virtual display, on a frozen clock: its window opens and shows
 # the title screen with the program's class and icon, takes the keys sent to it, and shows
 # after each, pixel for pixel once scaled back to 640 x 350, what moonscope-replay draws for
-# the same clock and keys, also when the window is resized; X and Enter end it normally.
+# the same clock and keys, also when the window is resized; X and Enter end it normally. On
+# the virtual display it draws without OpenGL, in one thread.
 # --help and a bad command line open no window. The break key, the zones and full screen
 # have tests of their own beside this one, so that they run side by side.
 # Usage: window_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
@@ -28,6 +29,14 @@ find_window && xprop -id "$window" WM_CLASS | grep -qF "\"$wm_class\"" ||
 # and pipefail would take that for a missing icon.
 xprop -id "$window" _NET_WM_ICON | grep -F 'Icon (96 x 96)' >/dev/null ||
     { echo "window_test: the window has not the program's icon" >&2; exit 1; }
+# A virtual display has no graphics card: the window draws with SDL's own renderer from the
+# start, without loading OpenGL's software rasteriser and its threads. (The sanitizer build
+# preloads that rasteriser itself; see window_session.sh.)
+if [ -z "$asan_runtime" ]; then
+    ! grep -q -e libLLVM -e swrast_dri "/proc/$program_pid/maps" &&
+        grep -qx 'Threads:[[:space:]]*1' "/proc/$program_pid/status" ||
+        { echo "window_test: the window loaded OpenGL's software rasteriser or its threads" >&2; exit 1; }
+fi
 send_key adiaeresis
 expect_screen "after ä" typed.png
 send_key BackSpace
