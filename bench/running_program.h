@@ -14,6 +14,7 @@
 #include "control/date_mode.h"
 #include "control/main_loop.h"
 #include "core/mode.h"
+#include "core/satellite_model.h"
 #include "core/start_up.h"
 #include "display/devices/headless_device.h"
 #include "tests/support/script.h"
@@ -55,7 +56,7 @@ public:
     // A new screen build: the first pass of a forecast sweep runs next.
     void buildScreen() {
         follow(rebuildScreen(s, screen), Stage::PrepareMoment);
-        follow(prepareMoment(s, screen), Stage::Pass);
+        follow(prepareMoment(s, screen, pinnedModel), Stage::Pass);
     }
 
     // A new screen build and the seven days' forecast, hour by hour; the next pass is live.
@@ -66,33 +67,33 @@ public:
     }
 
     // One pass of the main display, no key waiting.
-    void pass() { follow(runPass(s, screen, {}), Stage::Pass); }
+    void pass() { follow(runPass(s, screen, pinnedModel, {}), Stage::Pass); }
 
     // D and 20:00 UT of 1994 July 16, up to the date-mode keys after the pass at that moment.
     void enterDateMode() {
         device.type("d7\r16\r1994\r20\r0\r");
-        follow(runPass(s, screen, {}), Stage::DateEntry);
+        follow(runPass(s, screen, pinnedModel, {}), Stage::DateEntry);
         follow(beginDateEntry(s, screen), Stage::PrepareMoment);
-        follow(prepareMoment(s, screen), Stage::Pass);
-        follow(runPass(s, screen, {}), Stage::DateMode);
+        follow(prepareMoment(s, screen, pinnedModel), Stage::Pass);
+        follow(runPass(s, screen, pinnedModel, {}), Stage::DateMode);
     }
 
     // One of the date-mode keys f, b, a and w, and the pass at the moment it moved to.
     void dateStep(std::string_view key) {
         device.type(key);
         follow(runDateMode(s, screen), Stage::PrepareMoment);
-        follow(prepareMoment(s, screen), Stage::Pass);
-        follow(runPass(s, screen, {}), Stage::DateMode);
+        follow(prepareMoment(s, screen, pinnedModel), Stage::Pass);
+        follow(runPass(s, screen, pinnedModel, {}), Stage::DateMode);
     }
 
     // H, its two pages each ended by Enter, and the main display drawn again for a new sweep.
     void helpViewAndReturn() {
         device.type("h\r\r");
         // The key is read at the end of a pass on the main display, and after it in date mode.
-        follow(inDateOrImpactMode(s) ? runDateMode(s, screen) : runPass(s, screen, {}),
+        follow(inDateOrImpactMode(s) ? runDateMode(s, screen) : runPass(s, screen, pinnedModel, {}),
                Stage::RebuildScreen);
         follow(rebuildScreen(s, screen), Stage::PrepareMoment);
-        follow(prepareMoment(s, screen), Stage::Pass);
+        follow(prepareMoment(s, screen, pinnedModel), Stage::Pass);
     }
 
     FedDevice device;

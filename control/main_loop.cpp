@@ -4,8 +4,8 @@
 #include "control/night_palette.h"
 #include "core/calendar.h"
 #include "core/mode.h"
+#include "core/moon_placement.h"
 #include "core/read_clock.h"
-#include "core/satellite_model.h"
 #include "core/stepped_time.h"
 #include "display/views/earth_view.h"
 #include "display/views/forecast.h"
@@ -60,10 +60,10 @@ Stage rebuildScreen(ProgramState& s, Screen& screen) {
     return Stage::PrepareMoment;
 }
 
-Stage prepareMoment(ProgramState& s, Screen& screen) {
+Stage prepareMoment(ProgramState& s, Screen& screen, const MoonModel& model) {
     computeDaysInMonth(s);
     computeDayNumber(s);
-    computeSunEarthGeometry(s);
+    model.computeSunAngle(s);
     screen.moveTextCursor(1, 1);
     if (s.modeLetter == helpMode) showHelpPages(s, screen);
     drawViewFromAbove(s, screen);
@@ -79,13 +79,14 @@ Stage prepareMoment(ProgramState& s, Screen& screen) {
     return Stage::Pass;
 }
 
-Stage runPass(ProgramState& s, Screen& screen, const PassObserver& observer) {
+Stage runPass(ProgramState& s, Screen& screen, const MoonModel& model,
+              const PassObserver& observer) {
     s.stepCount = float(s.stepCount + 1.0);
     computeDayCount(s);
     drawOrbits(s, screen);
-    computeMoonAngles(s);
+    model.computePass(s);
     for (int i = 1; i <= s.moonCount; ++i) {
-        placeMoon(s, i);
+        placeMoon(s, i, model.placeInKm(s, i));
         if (observer.onMoonPlaced) observer.onMoonPlaced(s, i);
         updateEarthViewMark(s, screen, i);
         updateAboveMark(s, screen, i);

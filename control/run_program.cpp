@@ -10,7 +10,8 @@
 
 namespace {
 
-Stage runStage(Stage stage, ProgramState& s, Screen& screen, const PassObserver& observer) {
+Stage runStage(Stage stage, ProgramState& s, Screen& screen, const MoonModel& model,
+               const PassObserver& observer) {
     switch (stage) {
         case Stage::StartUp:
             runStartUp(s, screen);
@@ -18,9 +19,9 @@ Stage runStage(Stage stage, ProgramState& s, Screen& screen, const PassObserver&
         case Stage::RebuildScreen:
             return rebuildScreen(s, screen);
         case Stage::PrepareMoment:
-            return prepareMoment(s, screen);
+            return prepareMoment(s, screen, model);
         case Stage::Pass:
-            return runPass(s, screen, observer);
+            return runPass(s, screen, model, observer);
         case Stage::DateEntry:
             return beginDateEntry(s, screen);
         case Stage::DateMode:
@@ -41,13 +42,14 @@ Stage runStage(Stage stage, ProgramState& s, Screen& screen, const PassObserver&
 
 }  // namespace
 
-int runProgram(ProgramState& s, Screen& screen, const PassObserver& observer) {
+int runProgram(ProgramState& s, Screen& screen, const PassObserver& observer,
+               const MoonModel& model) {
     // Each stage names the next and returns: help views, date steps and fragment choices
     // run one after another, never nested.
     try {
         Stage stage = Stage::StartUp;
         while (stage != Stage::End) {
-            stage = runStage(stage, s, screen, observer);
+            stage = runStage(stage, s, screen, model, observer);
             screen.show();
         }
         return 0;

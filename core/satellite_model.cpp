@@ -9,10 +9,6 @@ double reducedDegrees(double degrees) {
     return (degrees / 360 - std::floor(degrees / 360)) * 360;
 }
 
-double roundHalfUp(double x) {
-    return std::floor(x + 0.5);
-}
-
 }  // namespace
 
 // Keplerian orbits of the Earth and Jupiter, each with its own mean anomaly and perihelion.
@@ -75,18 +71,13 @@ void computeMoonAngles(ProgramState& s) {
     s.moonAngle[4] = float(21.4879802 * t + double(176.3586f) + phi);
 }
 
-void placeMoon(ProgramState& s, int i) {
+MoonKm placeOnOrbit(ProgramState& s, int i) {
     const double e = s.orbitEccentricity[i], a = s.orbitRadiusKm[i];
     s.moonOrbitAngle[i] = float(s.moonAngle[i] * double(s.degToRad) + s.pi);
     const double orbitAngle = s.moonOrbitAngle[i];
     s.moonDistanceKm = float(a * (1 - e * e) / (1 + e * std::cos(orbitAngle)));
-    // 1.4 widens horizontal distances. The half turn added to the moon's angle puts a moon
-    // whose angle has a positive sine to the west, on the left.
-    s.moonX =
-        float(roundHalfUp(std::sin(orbitAngle) * s.moonDistanceKm * double(1.4f) / s.kmPerPixel) +
-              s.jupiterX);
-    s.moonDepth = float(roundHalfUp(std::cos(orbitAngle) * s.moonDistanceKm / s.kmPerPixel));
-    s.moonAboveY = float(s.aboveCenterY - s.moonDepth * std::sin(90 * double(s.degToRad)));
-    s.moonEarthY =
-        float(s.earthViewY + 1.0 - s.moonDepth * std::sin(s.orbitTilt[i] * double(s.degToRad)));
+    // The half turn added to the moon's angle puts a moon whose angle has a positive sine to
+    // the west, and one at the angle's zero on the Earth side.
+    return {std::sin(orbitAngle) * s.moonDistanceKm, std::cos(orbitAngle) * s.moonDistanceKm,
+            std::nullopt};
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/initialise_state.h"
+#include "core/moon_placement.h"
 #include "core/ut_offset.h"
 
 namespace {
@@ -52,22 +53,6 @@ void askUtOffset(ProgramState& s, Screen& screen) {
             return;
         }
         screen.refuseReply();
-    }
-}
-
-// The outermost orbit is drawn 140 pixels from Jupiter vertically; Jupiter at 1.1 times its
-// true size on that scale. Every moon's previous position starts at (10, 10), inside the
-// Earth-view strip on black, where the first erase of its marks then falls.
-void deriveScale(ProgramState& s) {
-    s.maxOrbitRadiusKm = 0;
-    for (int i = 1; i <= s.moonCount; ++i)
-        if (s.orbitRadiusKm[i] > s.maxOrbitRadiusKm) s.maxOrbitRadiusKm = s.orbitRadiusKm[i];
-    s.kmPerPixel = float(2.5 * s.maxOrbitRadiusKm / s.layoutHeight);
-    s.jupiterRadiusPx = float(double(1.1f) * s.jupiterRadiusKm / s.kmPerPixel);
-    for (int i = 1; i <= s.moonCount; ++i) {
-        s.prevMoonX[i] = 10;
-        s.prevMoonEarthY[i] = 10;
-        s.prevMoonAboveY[i] = 10;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "control/main_loop.h"
 #include "core/program_state.h"
+#include "core/satellite_model.h"
 #include "core/start_up.h"
 #include "display/devices/window_device.h"
 #include "display/screen.h"
@@ -38,14 +39,15 @@ static void BM_LivePassInWindow(benchmark::State& state) {
         typeEnter();
         runStartUp(s, screen);
         rebuildScreen(s, screen);
-        prepareMoment(s, screen);
+        prepareMoment(s, screen, pinnedModel);
         for (int pass = 0; pass < 171; ++pass) {
             typeText("z");
-            runPass(s, screen, {});
+            runPass(s, screen, pinnedModel, {});
         }
         for (auto _ : state) {
             typeText("z");
-            if (runPass(s, screen, {}) != Stage::Pass) state.SkipWithError("left the live display");
+            if (runPass(s, screen, pinnedModel, {}) != Stage::Pass)
+                state.SkipWithError("left the live display");
         }
     } catch (const WindowUnavailable& e) {
         state.SkipWithError(e.what());

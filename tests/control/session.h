@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "control/run_program.h"
+#include "core/moon_model.h"
 #include "core/program_state.h"
+#include "core/satellite_model.h"
 #include "display/devices/headless_device.h"
 #include "display/screen.h"
 #include "tests/support/moment.h"
@@ -56,7 +58,7 @@ public:
             if (onPassEnd) onPassEnd(s);
         };
         try {
-            return runProgram(state, screen, observer);
+            return runProgram(state, screen, observer, model);
         } catch (const EndOfRun&) {
             return std::nullopt;
         }
@@ -76,6 +78,7 @@ public:
     WatchedDevice device;
     Screen screen;
     ProgramState state;
+    MoonModel model = pinnedModel;
     std::vector<PassRecord> passes;
     std::function<void(const ProgramState&, int)> onMoonPlaced;
     std::function<void(const ProgramState&)> onPassEnd;

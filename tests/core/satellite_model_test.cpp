@@ -7,6 +7,7 @@
 
 #include "core/calendar.h"
 #include "core/initialise_state.h"
+#include "core/moon_placement.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ namespace {
 ProgramState stateAt(float month, float day, float year, float hour) {
     ProgramState s;
     initialiseState(s);
-    s.kmPerPixel = 13428.571f;
+    deriveScale(s);
     s.utMonth = month;
     s.utDay = day;
     s.utYear = year;
@@ -94,7 +95,7 @@ TEST(PlaceMoon, PlacesTheFourMoonsOf1994July16At20hUt) {
     computeMoonAngles(s);
     for (const Case& c : cases) {
         SCOPED_TRACE(s.moonName[c.moon]);
-        placeMoon(s, c.moon);
+        placeMoon(s, c.moon, placeOnOrbit(s, c.moon));
         EXPECT_EQ(s.moonX, c.x);
         EXPECT_EQ(s.moonDepth, c.depth);
         EXPECT_EQ(s.moonAboveY, c.aboveY);
@@ -113,7 +114,7 @@ TEST(PlaceMoon, PlacesTheFourMoonsOf2000January1At12hUt) {
     computeMoonAngles(s);
     for (const Case& c : cases) {
         SCOPED_TRACE(s.moonName[c.moon]);
-        placeMoon(s, c.moon);
+        placeMoon(s, c.moon, placeOnOrbit(s, c.moon));
         EXPECT_EQ(s.moonX, c.x);
         EXPECT_EQ(s.moonDepth, c.depth);
     }
@@ -127,13 +128,13 @@ TEST(PlaceMoon, ConjunctionsAndCircularOrbits) {
 
         // Inferior conjunction: in front of Jupiter, on the Earth side.
         s.moonAngle[moon] = 0;
-        placeMoon(s, moon);
+        placeMoon(s, moon, placeOnOrbit(s, moon));
         EXPECT_EQ(s.moonX, s.jupiterX);
         EXPECT_LT(s.moonDepth, -std::floor(radiusPx) + 1);
 
         // A quarter turn on: the westernmost point, left of Jupiter and level with it.
         s.moonAngle[moon] = 90;
-        placeMoon(s, moon);
+        placeMoon(s, moon, placeOnOrbit(s, moon));
         EXPECT_LT(s.moonX, s.jupiterX - radiusPx);
         EXPECT_EQ(s.moonDepth, 0);
     }
@@ -141,7 +142,7 @@ TEST(PlaceMoon, ConjunctionsAndCircularOrbits) {
         for (const float angle : {0.0f, 37.0f, 180.0f, 7023765.0f}) {
             SCOPED_TRACE(std::string(s.moonName[moon]) + " at " + std::to_string(angle));
             s.moonAngle[moon] = angle;
-            placeMoon(s, moon);
+            placeOnOrbit(s, moon);
             EXPECT_EQ(s.moonDistanceKm, s.orbitRadiusKm[moon]);
         }
     }

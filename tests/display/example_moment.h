@@ -1,13 +1,15 @@
 #pragma once
 
 // The worked example of 1994-07-16 20:00 UT, set field by field from the worked figures so
-// that the views are checked on their own, whatever the model computes.
+// that the views are checked on their own, whatever the model computes; the scale derived
+// from the orbits as at start-up.
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
 
+#include "core/moon_placement.h"
 #include "core/program_state.h"
 #include "display/devices/headless_device.h"
 #include "display/screen.h"
@@ -42,12 +44,8 @@ inline ProgramState exampleMoment() {
     s.moonColor = {0, 12, 11, 2, 3};
     s.orbitRadiusKm = {0, 421600, 670900, 1070000, 1880000};
     s.moonMarkSize = {0, 2, 2, 2, 2};
-    s.prevMoonX = {0, 10, 10, 10, 10};
-    s.prevMoonEarthY = s.prevMoonX;
-    s.prevMoonAboveY = s.prevMoonX;
-    s.maxOrbitRadiusKm = 1880000;
-    s.kmPerPixel = 13428.571f;
-    s.jupiterRadiusPx = 5.8485599f;
+    s.jupiterRadiusKm = 71398;
+    deriveScale(s);
     s.utMonth = 7;
     s.utDay = 16;
     s.utYear = 1994;
