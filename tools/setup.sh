@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing and configures the build folder; for the
-# tests also the browser test's npm packages. web adds what a build for the browser needs.
+# tests also the npm packages of the browser test and of the ephemeris' reference. web adds
+# what a build for the browser needs.
 # Usage: tools/setup.sh run|test|web
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,9 +43,11 @@ fi
 
 if [ "${1:-run}" = test ]; then
     # Installed again only when the lock file has changed since.
-    if [ ! tests/web/node_modules -nt tests/web/package-lock.json ]; then
-        (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-    fi
+    for folder in tests/web tests/ephemeris/reference; do
+        if [ ! $folder/node_modules -nt $folder/package-lock.json ]; then
+            (cd $folder && npm ci --no-audit --no-fund --loglevel=error)
+        fi
+    done
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMOONSCOPE_TESTS=ON -DMOONSCOPE_BENCHMARKS=ON >/dev/null
 elif [ ! -f build/CMakeCache.txt ]; then
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace ephemeris::figures {
+
+// Delta T over the years [fromYear, toYear): with u = (year - origin) / scale, the polynomial
+// c0 + c1 u + ... + c7 u^7 less minusPerYearBefore2150 * (2150 - year), in seconds.
+struct DeltaTSpan {
+    double fromYear, toYear, origin, scale;
+    double c[8];
+    double minusPerYearBefore2150;
+};
+
+extern const DeltaTSpan deltaTSpans[15];
+
+}  // namespace ephemeris::figures

@@ -1,0 +1,54 @@
+#include "ephemeris/jupiter_sky.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "ephemeris/galilean_moons.h"
+#include "ephemeris/planets.h"
+#include "ephemeris/time_scales.h"
+
+namespace ephemeris {
+namespace {
+
+constexpr double lightAuPerDay = 299792.458 * 86400 / kmPerAu;
+constexpr double degreesPerRadian = 180 / std::numbers::pi;
+
+}  // namespace
+
+JupiterSky jupiterSkyAt(double utJulianDay) {
+    const double tt = ttJulianDay(utJulianDay);
+    const Vector earth = earthFromSun((tt - j2000JulianDay) / daysPerMillennium);
+    // Jupiter is seen where it was when its light left; the Earth stays at the moment.
+    JupiterSky sky;
+    sky.lightTimeDays = 0;
+    Vector jupiter{};
+    for (int round = 0; round < 3; ++round) {
+        jupiter = jupiterFromSun((tt - sky.lightTimeDays - j2000JulianDay) / daysPerMillennium);
+        sky.lightTimeDays = length(jupiter - earth) / lightAuPerDay;
+    }
+    sky.earthToJupiterAu = jupiter - earth;
+    sky.sunToJupiterAu = jupiter;
+    sky.earthDistanceAu = length(sky.earthToJupiterAu);
+
+    const Vector pole = jupiterPole(), celestialNorth = {0, 0, 1};
+    sky.earthAxes = skyAxesOf(sky.earthToJupiterAu, pole, celestialNorth);
+    sky.sunAxes = skyAxesOf(sky.sunToJupiterAu, pole, celestialNorth);
+    sky.poleAngleDegrees = sky.earthAxes.poleAngleDegrees;
+    for (int m = 0; m < moonCount; ++m) {
+        sky.moonsKm[m] = moonAroundJupiter(m, tt - sky.lightTimeDays - l12EpochJulianDay);
+        sky.fromEarth[m] = offsetOn(sky.earthAxes, sky.moonsKm[m]);
+        sky.fromSun[m] = offsetOn(sky.sunAxes, sky.moonsKm[m]);
+    }
+
+    const Vector toSun = -1 * jupiter, toEarth = -1 * sky.earthToJupiterAu;
+    const double phase = std::acos(dot(unit(toSun), unit(toEarth)));
+    sky.phaseAngleDegrees =
+        (dot(cross(jupiter, earth), eclipticPole()) < 0 ? -phase : phase) * degreesPerRadian;
+    const Vector& g = sky.earthToJupiterAu;
+    sky.rightAscensionDegrees = std::atan2(g.y, g.x) * degreesPerRadian;
+    if (sky.rightAscensionDegrees < 0) sky.rightAscensionDegrees += 360;
+    sky.declinationDegrees = std::asin(g.z / sky.earthDistanceAu) * degreesPerRadian;
+    return sky;
+}
+
+}  // namespace ephemeris

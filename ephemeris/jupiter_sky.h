@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "ephemeris/sky_offset.h"
+#include "ephemeris/vector.h"
+
+namespace ephemeris {
+
+// Jupiter's figure: its disc and its shadow are ellipses of these half-axes.
+inline constexpr double jupiterEquatorialRadiusKm = 71492, jupiterPolarRadiusKm = 66854;
+
+// Jupiter and its moons at one UT moment as seen from the Earth, the light time applied.
+struct JupiterSky {
+    std::array<Offset, 4> fromEarth;  // apparent, Io .. Callisto
+    std::array<Offset, 4> fromSun;    // the same moons from the Sun, for shadows and eclipses
+    SkyAxes earthAxes, sunAxes;
+    // The angle at Jupiter between the Sun and the Earth, + while the Earth's heliocentric
+    // longitude runs ahead of Jupiter's (after opposition), as the pinned model counts it.
+    double phaseAngleDegrees;
+    double rightAscensionDegrees, declinationDegrees;  // Jupiter's place, J2000
+    double earthDistanceAu;
+    double poleAngleDegrees;  // Jupiter's north pole on the sky, from north through east
+    double lightTimeDays;
+    // The vectors behind the offsets, J2000 equatorial: Jupiter from the Earth at the moment
+    // and from the Sun when its light left, and each moon from Jupiter then.
+    Vector earthToJupiterAu, sunToJupiterAu;
+    std::array<Vector, 4> moonsKm;
+};
+
+JupiterSky jupiterSkyAt(double utJulianDay);
+
+}  // namespace ephemeris
