@@ -112,11 +112,24 @@ int endOnLostDisplay(Display*) {
     _exit(1);
 }
 
+// While the window closes, SDL may still wake its own event wait through a second connection
+// with a message to the window it has just destroyed; the server's answer, an error, comes
+// when SDL closes that connection, and Xlib's own handler would end the program with it.
+bool windowClosing = false;
+XErrorHandler xlibErrorHandler = nullptr;
+int onXError(Display* display, XErrorEvent* error) {
+    return windowClosing ? 0 : xlibErrorHandler(display, error);
+}
+
 // SDL's video started, and stopped again when the window is gone.
 struct VideoSession {
     VideoSession() {
         // SIGINT and SIGTERM are ours (see catchEndingSignals), not a request to close the window.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // Set before SDL starts: SDL puts back the handler it found when it stops.
+        windowClosing = false;
+        const XErrorHandler found = XSetErrorHandler(onXError);
+        if (found != onXError) xlibErrorHandler = found;
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
         XSetIOErrorHandler(endOnLostDisplay);
     }
@@ -169,6 +182,9 @@ double secondsNow() {
 
 struct WindowDevice::Window {
     explicit Window(Pacing pacing) : pace(pacing, secondsNow()) {}
+    ~Window() { windowClosing = true; }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     // Declared in the order of creation: released in reverse, the session last.
     VideoSession video;
