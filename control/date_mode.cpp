@@ -1,6 +1,7 @@
 #include "control/date_mode.h"
 
 #include "core/computable_moment.h"
+#include "core/key_table.h"
 #include "core/mode.h"
 #include "core/stepped_time.h"
 #include "display/draw_line.h"
@@ -16,8 +17,15 @@ void clearFramedBox(Screen& screen, double bottom) {
 }
 
 bool isStepKey(const std::string& key) {
-    return key == "f" || key == "b" || key == "F" || key == "B" || key == "a" || key == "w" ||
-           key == "A" || key == "W";
+    switch (commandOf(dateModeKeys, key)) {
+        case KeyCommand::Forward30Minutes:
+        case KeyCommand::Back30Minutes:
+        case KeyCommand::DayOn:
+        case KeyCommand::DayBack:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // The date mode's keys, in the box over the main menu.
@@ -39,9 +47,10 @@ void drawDateMenu(Screen& screen) {
     }
 }
 
-// Carries a moment moved by 30 minutes or a day; the pass that follows draws it over the
-// old picture.
-Stage stepMoment(ProgramState& s) {
+// Moves the moment by 30 minutes or a day and carries it; the pass that follows draws it over
+// the old picture.
+Stage stepMoment(ProgramState& s, float& field, double by) {
+    field = float(field + by);
     s.liveCount = 0;
     normaliseSteppedTime(s);
     s.modeLetter = dateMode;
@@ -57,7 +66,9 @@ Stage beginDateEntry(ProgramState& s, Screen& screen) {
     }
     screen.drawLine(360, 290, 639, 340, 0, solidLine, LineForm::BoxOutline);
     clearFramedBox(screen, 340);
-    if (s.modeLetter == "i" || s.modeLetter == "I") return Stage::ImpactSelection;
+    // The main display's comet key comes this way too, for the box to be cleared first.
+    if (commandOf(mainDisplayKeys, s.modeLetter) == KeyCommand::CometImpact)
+        return Stage::ImpactSelection;
 
     screen.moveTextCursor(8, 55);
     screen.printText("Enter a new date.", true);
@@ -98,30 +109,27 @@ Stage runDateMode(ProgramState& s, Screen& screen) {
 
     for (;;) {
         s.dateModeKey = screen.readKey();
-        const std::string& key = s.dateModeKey;
-        if (key == "D" || key == "d") return Stage::DateEntry;
-        if (key == "H" || key == "h") {
-            s.liveCount = 0;
-            s.modeLetter = helpMode;
-            return Stage::RebuildScreen;
-        }
-        if (key == "M" || key == "m") return Stage::RebuildScreen;
-        if (key == "X" || key == "x") return Stage::CreditsAndEnd;
-        if (key == "F" || key == "f") {
-            s.utMinute = float(s.utMinute + 30.0);
-            return stepMoment(s);
-        }
-        if (key == "B" || key == "b") {
-            s.utMinute = float(s.utMinute - 30.0);
-            return stepMoment(s);
-        }
-        if (key == "A" || key == "a") {
-            s.utDay = float(s.utDay + 1.0);
-            return stepMoment(s);
-        }
-        if (key == "W" || key == "w") {
-            s.utDay = float(s.utDay - 1.0);
-            return stepMoment(s);
+        switch (commandOf(dateModeKeys, s.dateModeKey)) {
+            case KeyCommand::NewDate:
+                return Stage::DateEntry;
+            case KeyCommand::Help:
+                s.liveCount = 0;
+                s.modeLetter = helpMode;
+                return Stage::RebuildScreen;
+            case KeyCommand::MainDisplay:
+                return Stage::RebuildScreen;
+            case KeyCommand::Exit:
+                return Stage::CreditsAndEnd;
+            case KeyCommand::Forward30Minutes:
+                return stepMoment(s, s.utMinute, 30);
+            case KeyCommand::Back30Minutes:
+                return stepMoment(s, s.utMinute, -30);
+            case KeyCommand::DayOn:
+                return stepMoment(s, s.utDay, 1);
+            case KeyCommand::DayBack:
+                return stepMoment(s, s.utDay, -1);
+            default:
+                break;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "control/help_pages.h"
 #include "control/night_palette.h"
 #include "core/calendar.h"
+#include "core/key_table.h"
 #include "core/mode.h"
 #include "core/moon_placement.h"
 #include "core/read_clock.h"
@@ -32,23 +33,26 @@ void stepForecastOrLive(ProgramState& s, Screen& screen, int i) {
 
 // Acts on the key that the pass read into modeLetter.
 Stage dispatchMainKey(ProgramState& s, Screen& screen) {
-    const std::string& key = s.modeLetter;
-    if (key == "S" || key == "s") {
-        s.liveCount = float(s.liveCount + 1.0);
-        return Stage::Pass;
+    switch (commandOf(mainDisplayKeys, s.modeLetter)) {
+        case KeyCommand::StopForecast:
+            s.liveCount = float(s.liveCount + 1.0);
+            return Stage::Pass;
+        case KeyCommand::Help:
+            s.liveCount = 0;
+            s.modeLetter = helpMode;
+            return Stage::RebuildScreen;
+        case KeyCommand::NightPalette:
+            toggleNightPalette(s, screen);
+            return Stage::Pass;
+        // The date entry clears its box for both, then hands the comet's key on.
+        case KeyCommand::NewDate:
+        case KeyCommand::CometImpact:
+            return Stage::DateEntry;
+        case KeyCommand::Exit:
+            return Stage::CreditsAndEnd;
+        default:
+            return Stage::Pass;
     }
-    if (key == "H" || key == "h") {
-        s.liveCount = 0;
-        s.modeLetter = helpMode;
-        return Stage::RebuildScreen;
-    }
-    if (key == "N" || key == "n") {
-        toggleNightPalette(s, screen);
-        return Stage::Pass;
-    }
-    if (key == "D" || key == "d" || key == "I" || key == "i") return Stage::DateEntry;
-    if (key == "X" || key == "x") return Stage::CreditsAndEnd;
-    return Stage::Pass;
 }
 
 }  // namespace

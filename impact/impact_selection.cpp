@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/fatal_error.h"
+#include "core/key_table.h"
 #include "core/mode.h"
 #include "impact/impact_file.h"
 
@@ -68,7 +69,7 @@ FragmentChoice selectFragment(ProgramState& s, Screen& screen) {
     do {
         s.fragmentKey = screen.readKey();
     } while (s.fragmentKey.empty());
-    if (s.fragmentKey == "X" || s.fragmentKey == "x") {
+    if (commandOf(fragmentTableKeys, s.fragmentKey) == KeyCommand::MainDisplay) {
         s.modeLetter.clear();
         s.liveCount = 0;
         return FragmentChoice::Leave;

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "core/key_table.h"
 #include "display/seen_text.h"
 #include "tests/control/session.h"
 
@@ -47,48 +48,65 @@ bool shows(const Session& session, const std::string& text) {
     return false;
 }
 
-// What each meaning does: the keys typed after the command's key, and the check of the run.
+// What the legend's words promise.
+const std::map<std::string, KeyCommand> promised = {
+    {"help", KeyCommand::Help},          {"new date and time", KeyCommand::NewDate},
+    {"exit", KeyCommand::Exit},          {"stop forecasting", KeyCommand::StopForecast},
+    {"night", KeyCommand::NightPalette}, {"comet impact", KeyCommand::CometImpact},
+};
+
+// What each command is seen to do: the keys typed after the command's key, and the check of
+// the run.
 struct Effect {
     std::string afterKey;
     std::function<bool(const Session&, std::optional<int> status)> done;
 };
 
-const std::map<std::string, Effect> effects = {
-    {"help", {"", [](const Session& s, auto) { return shows(s, "The Earth View"); }}},
-    {"new date and time",
+const std::map<KeyCommand, Effect> effects = {
+    {KeyCommand::Help, {"", [](const Session& s, auto) { return shows(s, "The Earth View"); }}},
+    {KeyCommand::NewDate,
      {"", [](const Session& s, auto) { return shows(s, "Enter a new date."); }}},
-    {"exit", {"\r", [](const Session&, std::optional<int> status) { return status == 0; }}},
+    {KeyCommand::Exit,
+     {"\r", [](const Session&, std::optional<int> status) { return status == 0; }}},
     // The pass after the key is live: it reads the clock instead of moving on an hour.
-    {"stop forecasting",
+    {KeyCommand::StopForecast,
      {"",
       [](const Session& s, auto) { return s.passes.size() >= 2 && s.passes[1].liveCount > 0; }}},
-    {"night", {"", [](const Session& s, auto) { return s.screen.raster().palette[15] == 4; }}},
-    {"comet impact",
+    {KeyCommand::NightPalette,
+     {"", [](const Session& s, auto) { return s.screen.raster().palette[15] == 4; }}},
+    {KeyCommand::CometImpact,
      {"", [](const Session& s, auto) { return shows(s, "Fragment Impact Times"); }}},
 };
 
 }  // namespace
 
+// The legend and the key table agree, so the manual, which names the table's keys, names
+// what the menu shows; and each key, in either case, does what the legend says.
 TEST(MainMenuLegend, NamesKeysThatDoWhatItSays) {
     Session mainDisplay(Script().type("\r"), july16At15h, 0);
     mainDisplay.run();
     const std::map<std::string, char> legend = legendOf(mainDisplay.screen.raster());
 
-    std::set<std::string> named;
-    for (const auto& [meaning, key] : legend) {
-        SCOPED_TRACE(std::string(1, key) + " - " + meaning);
-        named.insert(meaning);
-        const auto effect = effects.find(meaning);
-        ASSERT_NE(effect, effects.end()) << "the legend names a command the test does not know";
+    std::set<char> named;
+    for (const auto& [words, key] : legend) {
+        SCOPED_TRACE(std::string(1, key) + " - " + words);
+        named.insert(key);
+        const auto meaning = promised.find(words);
+        ASSERT_NE(meaning, promised.end()) << "the legend names a command the test does not know";
+        EXPECT_EQ(commandOf(mainDisplayKeys, std::string(1, key)), meaning->second)
+            << "the key table gives the key another command";
+        const Effect& effect = effects.at(meaning->second);
         for (const char typed : {key, char(std::toupper(key))}) {
             SCOPED_TRACE(std::string("typed ") + typed);
-            Session session(
-                Script().type("\r").type(std::string(1, typed)).type(effect->second.afterKey),
-                july16At15h, 2);
+            Session session(Script().type("\r").type(std::string(1, typed)).type(effect.afterKey),
+                            july16At15h, 2);
             const std::optional<int> status = session.run();
-            EXPECT_TRUE(effect->second.done(session, status)) << "the key does not do it";
+            EXPECT_TRUE(effect.done(session, status)) << "the key does not do it";
         }
     }
-    for (const auto& [meaning, effect] : effects)
-        EXPECT_TRUE(named.count(meaning)) << "the legend no longer names \"" << meaning << "\"";
+    for (const KeyBinding& binding : mainDisplayKeys)
+        EXPECT_TRUE(named.count(binding.letter))
+            << "the legend does not name " << binding.letter << ", " << binding.does;
+    for (const auto& [words, command] : promised)
+        EXPECT_TRUE(legend.count(words)) << "the legend no longer names \"" << words << "\"";
 }
