@@ -5,6 +5,7 @@
 
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/planets.h"
+#include "ephemeris/sky_place.h"
 #include "ephemeris/time_scales.h"
 
 namespace ephemeris {
@@ -18,12 +19,14 @@ constexpr double degreesPerRadian = 180 / std::numbers::pi;
 JupiterSky jupiterSkyAt(double utJulianDay) {
     const double tt = ttJulianDay(utJulianDay);
     const Vector earth = earthFromSun((tt - j2000JulianDay) / daysPerMillennium);
-    // Jupiter is seen where it was when its light left; the Earth stays at the moment.
+    // Jupiter is seen where it was when its light left; the Earth stays at the moment. Over
+    // the light time Jupiter's path is straight to a kilometre.
+    const Motion now = jupiterMotionFromSun((tt - j2000JulianDay) / daysPerMillennium);
     JupiterSky sky;
     sky.lightTimeDays = 0;
-    Vector jupiter{};
+    Vector jupiter = now.position;
     for (int round = 0; round < 3; ++round) {
-        jupiter = jupiterFromSun((tt - sky.lightTimeDays - j2000JulianDay) / daysPerMillennium);
+        jupiter = now.position - sky.lightTimeDays * now.velocity;
         sky.lightTimeDays = length(jupiter - earth) / lightAuPerDay;
     }
     sky.earthToJupiterAu = jupiter - earth;
@@ -44,10 +47,7 @@ JupiterSky jupiterSkyAt(double utJulianDay) {
     const double phase = std::acos(dot(unit(toSun), unit(toEarth)));
     sky.phaseAngleDegrees =
         (dot(cross(jupiter, earth), eclipticPole()) < 0 ? -phase : phase) * degreesPerRadian;
-    const Vector& g = sky.earthToJupiterAu;
-    sky.rightAscensionDegrees = std::atan2(g.y, g.x) * degreesPerRadian;
-    if (sky.rightAscensionDegrees < 0) sky.rightAscensionDegrees += 360;
-    sky.declinationDegrees = std::asin(g.z / sky.earthDistanceAu) * degreesPerRadian;
+    sky.place = placeOfDate(sky.earthToJupiterAu, tt);
     return sky;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ephemeris/sky_offset.h"
+#include "ephemeris/sky_place.h"
 #include "ephemeris/vector.h"
 
 namespace ephemeris {
@@ -18,7 +19,7 @@ struct JupiterSky {
     // The angle at Jupiter between the Sun and the Earth, + while the Earth's heliocentric
     // longitude runs ahead of Jupiter's (after opposition), as the pinned model counts it.
     double phaseAngleDegrees;
-    double rightAscensionDegrees, declinationDegrees;  // Jupiter's place, J2000
+    SkyPlace place;  // Jupiter's, on the mean equator and equinox of date
     double earthDistanceAu;
     double poleAngleDegrees;  // Jupiter's north pole on the sky, from north through east
     double lightTimeDays;

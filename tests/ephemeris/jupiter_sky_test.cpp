@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ephemeris/galilean_moons.h"
 #include "tests/ephemeris/reference/astronomy_engine.h"
+#include "tests/ephemeris/reference/ephem.h"
 
 namespace {
 
@@ -27,12 +29,29 @@ TEST(JupiterSkyAt, AgreesWithAstronomyEngineWithTheLightTimeOver1600To2400) {
             expectOffsetNear(sky.fromEarth[m], want.fromEarth[m], "from the Earth");
             expectOffsetNear(sky.fromSun[m], want.fromSun[m], "from the Sun");
         }
-        EXPECT_NEAR(sky.rightAscensionDegrees, want.rightAscensionDegrees, 1.0 / 3600);
-        EXPECT_NEAR(sky.declinationDegrees, want.declinationDegrees, 1.0 / 3600);
+        const Vector geocentric = {want.earthToJupiterAu[0], want.earthToJupiterAu[1],
+                                   want.earthToJupiterAu[2]};
+        EXPECT_LT(length(sky.earthToJupiterAu - geocentric) * kmPerAu, 1000);
+        // Ours is the mean place of date, the reference's the true one: nutation apart.
+        EXPECT_NEAR(sky.place.rightAscensionDegrees, want.rightAscensionDegrees, 40.0 / 3600);
+        EXPECT_NEAR(sky.place.declinationDegrees, want.declinationDegrees, 40.0 / 3600);
         EXPECT_NEAR(sky.earthDistanceAu, want.earthDistanceAu, 1e-6);
         EXPECT_NEAR(sky.lightTimeDays, want.earthDistanceAu * 0.0057755183, 1e-8);
         EXPECT_NEAR(sky.phaseAngleDegrees, want.phaseAngleDegrees, 0.01);
         EXPECT_NEAR(sky.poleAngleDegrees, want.poleAngleDegrees, 0.02);
+    }
+}
+
+// python3-ephem computes the moons by a method of its own, within some 0.04 radii of ours.
+TEST(JupiterSkyAt, AgreesWithPythonEphemOnTheSkyOver2001To2039) {
+    for (const ephem::Offsets& want : ephem::offsets) {
+        SCOPED_TRACE(testing::Message() << "UT JD " << want.utJulianDay);
+        const JupiterSky sky = jupiterSkyAt(want.utJulianDay);
+        for (int m = 0; m < 4; ++m) {
+            SCOPED_TRACE(testing::Message() << "moon " << m);
+            EXPECT_NEAR(sky.fromEarth[m].eastKm / ephem::jupiterRadiusKm, want.xy[m][0], 0.05);
+            EXPECT_NEAR(sky.fromEarth[m].northKm / ephem::jupiterRadiusKm, -want.xy[m][1], 0.05);
+        }
     }
 }
 

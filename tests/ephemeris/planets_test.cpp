@@ -23,4 +23,18 @@ TEST(PlanetsFromSun, AgreeWithAstronomyEngineOver1600To2400) {
     }
 }
 
+TEST(JupiterMotionFromSun, GivesThePositionAndVelocityOfAstronomyEngine) {
+    for (const astronomy_engine::Geometric& want : astronomy_engine::geometric) {
+        SCOPED_TRACE(testing::Message() << "TT JD " << want.ttJulianDay);
+        const Motion motion =
+            jupiterMotionFromSun((want.ttJulianDay - j2000JulianDay) / daysPerMillennium);
+        const Vector jupiter = {want.jupiterAu[0], want.jupiterAu[1], want.jupiterAu[2]};
+        const Vector velocity = {want.jupiterAuPerDay[0], want.jupiterAuPerDay[1],
+                                 want.jupiterAuPerDay[2]};
+        EXPECT_LT(length(motion.position - jupiter) * kmPerAu, 800);
+        // Jupiter runs at about 13 km/s, 1.1 million km a day: to a few km a day.
+        EXPECT_LT(length(motion.velocity - velocity) * kmPerAu, 5);
+    }
+}
+
 }  // namespace

@@ -46,22 +46,24 @@ const out = line => lines.push(line);
 out('#pragma once');
 out('');
 out('// Written by write_astronomy_engine_fixture.mjs from astronomy-engine\'s JupiterMoons,');
-out('// HelioVector, GeoVector and RotationAxis; do not edit.');
+out('// HelioVector, HelioState, GeoVector, RotationAxis, Rotation_EQJ_EQD and SiderealTime; do');
+out('// not edit.');
 out('namespace astronomy_engine {');
 out('');
-out('// Geometric: each moon from Jupiter (km), the Earth and Jupiter from the Sun (AU), all');
-out('// J2000 equatorial, at a TT moment.');
+out('// Geometric: each moon from Jupiter (km), the Earth and Jupiter from the Sun (AU) and');
+out('// Jupiter\'s velocity (AU per day), all J2000 equatorial, at a TT moment.');
 out('struct Geometric {');
 out('    double ttJulianDay;');
 out('    double moonsKm[4][3];');
-out('    double earthAu[3], jupiterAu[3];');
+out('    double earthAu[3], jupiterAu[3], jupiterAuPerDay[3];');
 out('};');
 out('inline constexpr Geometric geometric[] = {');
 for (const t of moments(40)) {
     const moons = Astronomy.JupiterMoons(t);
     out(`    {${number(julianDay(t.tt))}, {${names.map(n => vector(moons[n], kmPerAu)).join(', ')}},`);
-    out(`     ${vector(Astronomy.HelioVector(Astronomy.Body.Earth, t), 1)}, ` +
-        `${vector(Astronomy.HelioVector(Astronomy.Body.Jupiter, t), 1)}},`);
+    const jupiter = Astronomy.HelioState(Astronomy.Body.Jupiter, t);
+    out(`     ${vector(Astronomy.HelioVector(Astronomy.Body.Earth, t), 1)}, ${vector(jupiter, 1)},`);
+    out(`     {${number(jupiter.vx)}, ${number(jupiter.vy)}, ${number(jupiter.vz)}}},`);
 }
 out('};');
 out('');
@@ -70,7 +72,11 @@ out('// moment its light left, offsets in Jupiter radii of 71492 km as seen from
 out('// from the Sun ({along, across, east, north, depth}), with the package\'s pole of Jupiter.');
 out('struct Apparent {');
 out('    double utJulianDay, deltaTSeconds;');
+out('    double earthToJupiterAu[3];  // J2000 equatorial');
+out('    // Jupiter\'s and the Sun\'s places on the true equator and equinox of date, without');
+out('    // aberration, and the Greenwich apparent sidereal time.');
 out('    double rightAscensionDegrees, declinationDegrees, earthDistanceAu;');
+out('    double sunRightAscensionDegrees, sunDeclinationDegrees, siderealDegrees;');
 out('    double phaseAngleDegrees;  // + while the Earth\'s heliocentric longitude leads Jupiter\'s');
 out('    double poleAngleDegrees;');
 out('    double fromEarth[4][5], fromSun[4][5];');
@@ -87,12 +93,16 @@ for (const t of moments(40)) {
     const sight = unit(geo), east = unit(cross({x: 0, y: 0, z: 1}, sight)), north = cross(sight, east);
     const across = unit(sub(pole, scale(dot(pole, sight), sight)));
     const poleAngle = Math.atan2(dot(across, east), dot(across, north)) * 180 / Math.PI;
-    const equatorial = Astronomy.EquatorFromVector(geo);
+    const toDate = Astronomy.Rotation_EQJ_EQD(t);
+    const equatorial = Astronomy.EquatorFromVector(Astronomy.RotateVector(toDate, geo));
+    const sun = Astronomy.EquatorFromVector(
+        Astronomy.RotateVector(toDate, Astronomy.GeoVector(Astronomy.Body.Sun, t, false)));
     const lead = Math.sin((Astronomy.EclipticLongitude(Astronomy.Body.Earth, t) -
         Astronomy.EclipticLongitude(Astronomy.Body.Jupiter, t)) * Math.PI / 180);
     const phase = Astronomy.Illumination(Astronomy.Body.Jupiter, t).phase_angle;
-    out(`    {${number(julianDay(t.ut))}, ${number((t.tt - t.ut) * 86400)},`);
+    out(`    {${number(julianDay(t.ut))}, ${number((t.tt - t.ut) * 86400)}, ${vector(geo, 1)},`);
     out(`     ${number(equatorial.ra * 15)}, ${number(equatorial.dec)}, ${number(distance)},`);
+    out(`     ${number(sun.ra * 15)}, ${number(sun.dec)}, ${number(Astronomy.SiderealTime(t) * 15)},`);
     out(`     ${number(lead < 0 ? -phase : phase)}, ${number(poleAngle)},`);
     out(`     {${names.map(n => offset(moons[n], geo, pole)).join(',\n      ')}},`);
     out(`     {${names.map(n => offset(moons[n], helio, pole)).join(',\n      ')}}},`);
