@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make libsdl2-dev libx11-dev libpng-dev zlib1g-dev
-          console-setup-linux help2man)
+          console-setup-linux)
 if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format
                xvfb libgl1-mesa-dri xdotool x11-utils openbox imagemagick faketime

@@ -14,7 +14,7 @@ dpkg-deb -c "$package" | awk '{ print $NF }' | sed 's|^\./||' >"$work/contents.t
 for file in usr/bin/moonscope usr/bin/moonscope-replay usr/share/moonscope/MOONSCOP.SL9 \
     usr/share/applications/moonscope.desktop usr/share/metainfo/org.moonscope.plotter.metainfo.xml \
     usr/share/icons/hicolor/96x96/apps/moonscope.png usr/share/icons/hicolor/192x192/apps/moonscope.png \
-    usr/share/man/man1/moonscope.1 usr/share/man/man1/moonscope-replay.1; do
+    usr/share/man/man1/moonscope.1.gz usr/share/man/man1/moonscope-replay.1.gz; do
     grep -qx "$file" "$work/contents.txt" || fail "the package does not hold $file"
 done
 depends=$(dpkg-deb -f "$package" Depends)

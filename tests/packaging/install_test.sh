@@ -18,7 +18,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/moonscope bin/moonscope-replay share/moonscope/MOONSCOP.SL9 \
     share/applications/moonscope.desktop share/metainfo/org.moonscope.plotter.metainfo.xml \
     share/icons/hicolor/96x96/apps/moonscope.png share/icons/hicolor/192x192/apps/moonscope.png \
-    share/man/man1/moonscope.1 share/man/man1/moonscope-replay.1; do
+    share/man/man1/moonscope.1.gz share/man/man1/moonscope-replay.1.gz; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 
@@ -39,7 +39,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/org.moonscope.plotter.met
     >"$work/appstream.txt" || { cat "$work/appstream.txt" >&2; fail "the metainfo does not validate"; }
 
 for program in moonscope moonscope-replay; do
-    MANPAGER=cat man -l "$prefix/share/man/man1/$program.1" >"$work/$program.txt" 2>"$work/man.err" ||
+    MANPAGER=cat man -l "$prefix/share/man/man1/$program.1.gz" >"$work/$program.txt" 2>"$work/man.err" ||
         fail "man -l did not render the page of $program"
     grep -q -- '--help' "$work/$program.txt" && [ ! -s "$work/man.err" ] ||
         fail "the manual page of $program does not list its options"
