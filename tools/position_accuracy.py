@@ -2,15 +2,19 @@
 """How far the program's moons stand from where a more precise method puts them.
 
 Picks random moments of this century (seeded, so a run repeats), has moonscope-replay show
-each in the date mode, and compares each moon's east-west offset from Jupiter in the Earth
-view with the one Debian's python3-ephem computes (its tables of the moons' motions end in
-2040, so the moments lie between 2001 and 2039). Prints the median and worst difference of
-each moon in pixels of the Earth view and in Jupiter radii, as a Markdown table.
+each in the date mode, and compares each moon's offset from Jupiter in the Earth view with
+the one Debian's python3-ephem computes (its tables of the moons' motions end in 2040, so the
+moments lie between 2001 and 2039). The Earth view runs along Jupiter's equator; ephem's
+offsets are celestial east-west and north-south, so they are compared both as they are and
+turned by the position angle of Jupiter's pole into offsets along the equator. Prints the
+median and worst difference of each moon in pixels of the Earth view and in Jupiter radii,
+in each frame, as a Markdown table.
 
 Usage: tools/position_accuracy.py [--replay build/app/moonscope-replay] [--moments N] [--seed S]
 """
 import argparse
 import json
+import math
 import os
 import random
 import statistics
@@ -24,6 +28,8 @@ JUPITER_RADIUS_KM = 71398
 PIXELS_PER_KM = 1.4 / (2.5 * 1880000 / 350)
 PIXELS_PER_RADIUS = JUPITER_RADIUS_KM * PIXELS_PER_KM
 JUPITER_X = 200
+# Jupiter's north pole (IAU, J2000).
+POLE_RA, POLE_DEC = math.radians(268.057), math.radians(64.495)
 MOONS = [("Io", ephem.Io), ("Europa", ephem.Europa), ("Ganymede", ephem.Ganymede),
          ("Callisto", ephem.Callisto)]
 
@@ -38,6 +44,15 @@ def random_moments(count, seed):
         year, month, day, hour, minute, _ = date.tuple()
         moments.append((year, month, day, hour, minute))
     return moments
+
+
+def pole_angle(date):
+    """The position angle of Jupiter's north pole on the sky, from north through east."""
+    jupiter = ephem.Jupiter(date)
+    ra, dec = float(jupiter.a_ra), float(jupiter.a_dec)
+    return math.atan2(math.cos(POLE_DEC) * math.sin(POLE_RA - ra),
+                      math.sin(POLE_DEC) * math.cos(dec) -
+                      math.cos(POLE_DEC) * math.sin(dec) * math.cos(POLE_RA - ra))
 
 
 def program_offsets(replay, moments):
@@ -71,18 +86,27 @@ def main():
 
     moments = random_moments(options.moments, options.seed)
     offsets = program_offsets(options.replay, moments)
-    print(f"{len(moments)} moments from 2001 to 2039, east-west offset from Jupiter\n")
-    print("| moon | median (pixels) | worst (pixels) | median (Jupiter radii) | worst (Jupiter radii) |")
-    print("|---|---|---|---|---|")
+    print(f"{len(moments)} moments from 2001 to 2039, the Earth view's offset from Jupiter against\n"
+          "python3-ephem's, celestial east-west and along Jupiter's equator\n")
+    print("| moon | frame | median (pixels) | worst (pixels) | median (Jupiter radii) | "
+          "worst (Jupiter radii) |")
+    print("|---|---|---|---|---|---|")
+    dates = [ephem.Date((year, month, day, hour, minute, 0))
+             for year, month, day, hour, minute in moments]
+    angles = [pole_angle(date) for date in dates]
     for index, (name, moon_class) in enumerate(MOONS):
         moon = moon_class()
-        errors = []
-        for (year, month, day, hour, minute), ours in zip(moments, offsets):
-            moon.compute(ephem.Date((year, month, day, hour, minute, 0)))
-            errors.append(abs(ours[index] - moon.x * PIXELS_PER_RADIUS))
-        median, worst = statistics.median(errors), max(errors)
-        print(f"| {name} | {median:.1f} | {worst:.1f} | {median / PIXELS_PER_RADIUS:.2f} | "
-              f"{worst / PIXELS_PER_RADIUS:.2f} |")
+        east_west, along = [], []
+        for date, angle, ours in zip(dates, angles, offsets):
+            moon.compute(date)
+            # ephem's y runs south: along the equator = east cos(angle) - north sin(angle).
+            east_west.append(abs(ours[index] - moon.x * PIXELS_PER_RADIUS))
+            along_equator = moon.x * math.cos(angle) + moon.y * math.sin(angle)
+            along.append(abs(ours[index] - along_equator * PIXELS_PER_RADIUS))
+        for frame, errors in (("east-west", east_west), ("along the equator", along)):
+            median, worst = statistics.median(errors), max(errors)
+            print(f"| {name} | {frame} | {median:.1f} | {worst:.1f} | "
+                  f"{median / PIXELS_PER_RADIUS:.2f} | {worst / PIXELS_PER_RADIUS:.2f} |")
 
 
 if __name__ == "__main__":
