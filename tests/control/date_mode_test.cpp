@@ -79,6 +79,17 @@ TEST(DateEntry, AsksInTheBoxOverTheMainMenu) {
     EXPECT_EQ(session.screen.raster().at(360, 340), 0);  // the main menu's box is gone
 }
 
+// Under the date, the time: its heading and each prompt at its own row and column, where the
+// line end after the reply before would not put it.
+TEST(DateEntry, AsksForTheTimeUnderTheDate) {
+    Session session(Script().type("\rd7\r16\r1994\r20\r"), july16At15h, 3);
+    session.run();
+    EXPECT_EQ(session.textAt(13, 55, 20), "  Year  (YYYY): 1994");
+    EXPECT_EQ(session.textAt(15, 55, 18), " Universal Time...");
+    EXPECT_EQ(session.textAt(16, 55, 18), "  Hour   (HH) : 20");
+    EXPECT_EQ(session.textAt(17, 55, 16), "  Minute (MM) : ");
+}
+
 TEST(DateEntry, TakesTheValuesAsTypedButFloorsTheYear) {
     struct Case {
         const char* name;

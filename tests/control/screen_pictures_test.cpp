@@ -35,6 +35,8 @@ TEST(ScreenPictures, MatchTheGoldenPictures) {
         {"help_page_1", typed("\rh"), 0},
         {"help_page_2", typed("\rh\r"), 0},
         {"date_entry_box", typed("\r").wait(sweepPasses - 1).type("d7\r16\r"), 0},
+        {"date_entry_box_to_the_minute",
+         typed("\r").wait(sweepPasses - 1).type("d7\r16\r1994\r20\r"), 0},
         {"date_mode_after_a_step", typed("\rd7\r16\r1994\r20\r0\rf"), 0},
         // Europa passes in front of Jupiter: its mark is drawn again over the disc.
         {"europa_in_front_of_jupiter", typed("\rd7\r17\r1994\r13\r0\r"), 0},

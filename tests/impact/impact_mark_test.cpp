@@ -51,12 +51,14 @@ TEST_F(ImpactMark, ErasesTheMarkDrawnBeforeAndDrawsTheNewOne) {
     EXPECT_EQ(screen_.raster().at(200, 190), 9);  // the mark, straight up from the disc
     EXPECT_EQ(screen_.raster().at(200, 124), 9);
     EXPECT_EQ(screen_.raster().at(200, 191), 0);
-    EXPECT_EQ(screen_.raster().at(370, 86), 9);  // the leader to the label
+    EXPECT_EQ(screen_.raster().at(370, 86), 9);   // the leader to the label
+    EXPECT_EQ(screen_.raster().at(285, 105), 9);  // half way along it
 
     s_.impactSiteAngle = -1.57079637f;
     drawImpactMark(s_, screen_);
     EXPECT_EQ(screen_.raster().at(200, 150), 0);
     EXPECT_EQ(screen_.raster().at(200, 124), 0);
+    EXPECT_EQ(screen_.raster().at(285, 105), 0);  // the old leader, which no mark crosses
     EXPECT_EQ(screen_.raster().at(250, 194), 9);  // now to the right
     EXPECT_EQ(screen_.raster().at(298, 194), 9);
     EXPECT_EQ(screen_.text().rowText(5).substr(41, 9), "   S-L 9 ");
