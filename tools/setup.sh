@@ -11,7 +11,7 @@ packages=(cmake g++ make libsdl2-dev libx11-dev libpng-dev zlib1g-dev
 if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format
                xvfb libgl1-mesa-dri xdotool x11-utils openbox imagemagick faketime
-               desktop-file-utils appstream man-db dpkg-dev python3-ephem
+               desktop-file-utils appstream man-db dpkg-dev lintian devscripts file python3-ephem
                chromium libxtst-dev libxdamage-dev clang libclang-rt-14-dev)
     command -v npm >/dev/null || packages+=(npm)
 fi
