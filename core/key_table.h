@@ -26,16 +26,16 @@ enum class KeyCommand {
 struct KeyBinding {
     char letter;  // lower case; its capital does the same
     KeyCommand command;
-    std::string_view does;  // what it does, in the words of the manual
+    std::string_view does;  // what it does, as the manual says it
 };
 
 inline constexpr KeyBinding mainDisplayKeys[] = {
-    {'s', KeyCommand::StopForecast, "stop drawing the forecast and follow the clock"},
-    {'h', KeyCommand::Help, "the help pages"},
-    {'n', KeyCommand::NightPalette, "the night palette on and off"},
-    {'d', KeyCommand::NewDate, "a new date and time (UT)"},
-    {'i', KeyCommand::CometImpact, "the comet's fragments and their impact times"},
-    {'x', KeyCommand::Exit, "the exit screen, then the end of the program"},
+    {'s', KeyCommand::StopForecast, "stops drawing the forecast"},
+    {'h', KeyCommand::Help, "shows the help pages"},
+    {'n', KeyCommand::NightPalette, "switches the red night palette on and off"},
+    {'d', KeyCommand::NewDate, "asks for a new date and time"},
+    {'i', KeyCommand::CometImpact, "shows the fragment table"},
+    {'x', KeyCommand::Exit, "shows the exit screen"},
 };
 
 inline constexpr KeyBinding dateModeKeys[] = {
@@ -43,15 +43,15 @@ inline constexpr KeyBinding dateModeKeys[] = {
     {'b', KeyCommand::Back30Minutes, "30 minutes back"},
     {'a', KeyCommand::DayOn, "a day on"},
     {'w', KeyCommand::DayBack, "a day back"},
-    {'d', KeyCommand::NewDate, "another date and time"},
-    {'h', KeyCommand::Help, "the help pages"},
-    {'m', KeyCommand::MainDisplay, "the main display, with a new forecast from today"},
-    {'x', KeyCommand::Exit, "the exit screen, then the end of the program"},
+    {'d', KeyCommand::NewDate, "asks for another date and time"},
+    {'h', KeyCommand::Help, "shows the help pages"},
+    {'m', KeyCommand::MainDisplay, "back to the main display"},
+    {'x', KeyCommand::Exit, "shows the exit screen"},
 };
 
 // Besides this, a fragment's letter as the impact file spells it shows that fragment's impact.
 inline constexpr KeyBinding fragmentTableKeys[] = {
-    {'x', KeyCommand::MainDisplay, "the main display, with a new forecast from today"},
+    {'x', KeyCommand::MainDisplay, "back to the main display"},
 };
 
 struct ScreenKeys {
