@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Moonscope Plotter in a window.
+# Sets up, builds and starts Moonscope Plotter in a window, the title screen's UT offset
+# answered with this computer's time zone; options given are passed on (they may give
+# another --ut-offset).
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh run
@@ -10,4 +12,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 cd data
-exec ../build/app/moonscope
+exec ../build/app/moonscope --ut-offset auto "$@"
