@@ -124,8 +124,9 @@ Runs Moonscope Plotter without a window, on typed-ahead keys and a set clock.
   --keys-file F       the same keys from a file
   --idle-polls N      key polls without a key after the last key before the run
                       stops (default 2000)
-  --png F             the screen when the run stops, as a PNG picture
-  --png-scale N       the picture as the window shows it, 640N x 480N, not 640 x 350
+  --png F             the screen when the run stops, as a PNG picture of the raw
+                      640 x 350 raster, a pixel a screen pixel, for tests and tools
+  --png-scale N       the picture as the window shows it, 640N x 480N: 1 for people
   --screen-text F     the 25 text rows when the run stops, as UTF-8 text, read off
                       the screen: a cell that shows no character (a drawing, or text
                       drawn over) is ▒
