@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/data_folders.h"
+#include "app/print_whole.h"
 #include "app/program_icon.h"
 #include "app/window_options.h"
 #include "control/run_program.h"
@@ -21,14 +22,8 @@ int main(int argc, char** argv) {
         std::cerr << "moonscope: " << e.what() << '\n';
         return 2;
     }
-    if (options.showHelp) {
-        std::cout << windowUsage();
-        return 0;
-    }
-    if (options.showVersion) {
-        std::cout << "moonscope " MOONSCOPE_VERSION "\n";
-        return 0;
-    }
+    if (options.showHelp) return printWhole("moonscope", windowUsage());
+    if (options.showVersion) return printWhole("moonscope", "moonscope " MOONSCOPE_VERSION "\n");
     try {
         WindowDevice window({.fullScreen = options.fullScreen,
                              .pacing = options.fast ? Pacing::Fast : Pacing::Frames,

@@ -1,5 +1,7 @@
 #include "app/replay_keys.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -122,12 +124,15 @@ std::deque<Key> parseKeyScript(std::string_view script) {
 std::string readKeyScriptFile(const std::filesystem::path& path) {
     std::error_code fault;
     const std::uintmax_t size = std::filesystem::file_size(path, fault);
-    if (fault) throw std::invalid_argument("cannot read the key file " + path.string());
+    if (fault)
+        throw std::invalid_argument("cannot read the key file " + path.string() + ": " +
+                                    fault.message());
     if (size > largestScriptFile)
         throw std::invalid_argument("the key file " + path.string() + " is too large");
     std::ifstream in(path, std::ios::binary);
     std::string text(size, '\0');
     if (!in.read(text.data(), std::streamsize(size)))
-        throw std::invalid_argument("cannot read the key file " + path.string());
+        throw std::invalid_argument("cannot read the key file " + path.string() + ": " +
+                                    std::strerror(errno));
     return text;
 }

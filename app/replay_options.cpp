@@ -137,7 +137,11 @@ Runs Moonscope Plotter without a window, on typed-ahead keys and a set clock.
   --help              prints this help and ends
   --version           prints the version and ends
 
-Exit status: 0 when the run stopped or the program ended, 1 after a fatal report,
-2 for a bad command line.
+Each file is written beside its target and put in place only when whole: a run that
+fails or is ended leaves what was there as it was. A link is followed; a target that
+is not a regular file, or in a folder that cannot be written, is refused.
+
+Exit status: 0 when the run stopped or the program ended, 1 after a fatal report or
+when a file could not be written, 2 for a bad command line.
 )";
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -11,13 +12,25 @@ namespace {
 // Pictures larger than this are refused on reading rather than allocated.
 constexpr long long largestPixelCount = 1LL << 26;
 
-// Speed before size: a picture of a few flat colours compresses well at any level.
-void writeFast(png_image& png, const std::filesystem::path& path, const void* pixels,
-               const void* colormap) {
+// Speed before size: a picture of a few flat colours compresses well at any level. libpng
+// encodes into memory, so that the file is written only through OutputFile, which never
+// removes what it did not make.
+void writeFast(png_image& png, OutputFile& out, const void* pixels, const void* colormap) {
     png.version = PNG_IMAGE_VERSION;
     png.flags = PNG_IMAGE_FLAG_FAST;
-    if (!png_image_write_to_file(&png, path.c_str(), 0, pixels, 0, colormap))
-        throw std::runtime_error("cannot write " + path.string() + ": " + png.message);
+    // Room for the worst case, of which only the pages written are ever touched.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
+    if (!png_image_write_to_memory(&png, bytes.get(), &size, 0, pixels, 0, colormap))
+        throw std::runtime_error("cannot write " + out.target().string() + ": " + png.message);
+    out.write(bytes.get(), size);
+}
+
+template <typename Picture>
+void writePngFile(const Picture& picture, const std::filesystem::path& path) {
+    OutputFile out(path);
+    writePng(picture, out);
+    out.commit();
 }
 
 }  // namespace
@@ -33,7 +46,7 @@ Image imageOf(const Raster& raster) {
     return image;
 }
 
-void writePng(const Image& image, const std::filesystem::path& path) {
+void writePng(const Image& image, OutputFile& out) {
     static_assert(sizeof(Rgb) == 3, "Rgb rows are written as packed bytes");
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() != std::size_t(image.width) * std::size_t(image.height))
@@ -42,10 +55,10 @@ void writePng(const Image& image, const std::filesystem::path& path) {
     png.width = png_uint_32(image.width);
     png.height = png_uint_32(image.height);
     png.format = PNG_FORMAT_RGB;
-    writeFast(png, path, image.pixels.data(), nullptr);
+    writeFast(png, out, image.pixels.data(), nullptr);
 }
 
-void writePng(const Raster& raster, const std::filesystem::path& path) {
+void writePng(const Raster& raster, OutputFile& out) {
     std::array<Rgb, 16> colormap{};
     for (std::size_t attribute = 0; attribute < colormap.size(); ++attribute)
         colormap[attribute] = rgbOfColourValue(raster.palette[attribute]);
@@ -54,7 +67,15 @@ void writePng(const Raster& raster, const std::filesystem::path& path) {
     png.height = screenHeight;
     png.format = PNG_FORMAT_RGB_COLORMAP;
     png.colormap_entries = colormap.size();
-    writeFast(png, path, raster.pixels.data(), colormap.data());
+    writeFast(png, out, raster.pixels.data(), colormap.data());
+}
+
+void writePng(const Image& image, const std::filesystem::path& path) {
+    writePngFile(image, path);
+}
+
+void writePng(const Raster& raster, const std::filesystem::path& path) {
+    writePngFile(raster, path);
 }
 
 std::optional<Image> readPng(const std::filesystem::path& path) {

@@ -67,8 +67,9 @@ std::string messageOf(const fs::path& target) {
     commitAndExit(file);
 }
 
-[[noreturn]] void writeIntoAFullStandardOutput() {
-    if (!std::freopen("/dev/full", "w", stdout)) std::exit(4);
+// Standard output on a full device of the test's own.
+[[noreturn]] void writeIntoAFullStandardOutput(const fs::path& device) {
+    if (!std::freopen(device.c_str(), "w", stdout)) std::exit(4);
     OutputFile file("-", OutputFile::Dash::isStandardOutput);
     file.write("more than nothing");
     commitAndExit(file);
@@ -224,6 +225,9 @@ TEST(OutputFile, DashIsStandardOutputOnlyWhereAFormatAllowsIt) {
     EXPECT_EQ(bytesOf(folder.path() / "-"), "a file named so");
 
     // Standard output into a full device: the commit's flush reports it.
-    EXPECT_EXIT(writeIntoAFullStandardOutput(), testing::ExitedWithCode(3),
+    const fs::path full = folder.path() / "full";
+    if (mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "no device node could be made here (needs CAP_MKNOD)";
+    EXPECT_EXIT(writeIntoAFullStandardOutput(full), testing::ExitedWithCode(3),
                 "^cannot write standard output: No space left on device\n$");
 }

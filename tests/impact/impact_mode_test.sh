@@ -53,7 +53,7 @@ cp "$source/data/MOONSCOP.SL9" "$work/unreadable/"
 chmod 000 "$work/unreadable/MOONSCOP.SL9"
 as_user=()
 if [ "$(id -u)" = 0 ]; then
-    chmod 755 "$work"
+    chmod 777 "$work"  # the screen text is written beside its target and renamed into place
     cp "$replay" "$work/replay"
     replay="$work/replay"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)

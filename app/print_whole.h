@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// Prints the text on standard output, as --help and --version do: status 0, or 1 with one
+// line on standard error when it cannot be written whole (a full disk, a closed pipe).
+int printWhole(const std::string& programName, const std::string& text);
