@@ -97,6 +97,11 @@ TEST(HelpPages, ShowBothPagesThenANewSweepFromTheClocksDate) {
         EXPECT_EQ(sweepStart.liveCount, 0);
         EXPECT_EQ(session.passes.back().shown, (Moment{7, 16, 1994, 2, 0, 0}));
         EXPECT_EQ(session.textAt(22, 44, 36), "   h - help    d - new date and time");
+        // Built on a cleared screen: nothing of the second page is left between the views.
+        for (const std::string& row : session.rows()) {
+            EXPECT_EQ(row.find("How this Program Works"), std::string::npos) << row;
+            EXPECT_EQ(row.find("MOONSCOP.SL9"), std::string::npos) << row;
+        }
     }
 }
 
