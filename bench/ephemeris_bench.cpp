@@ -12,7 +12,7 @@ static void BM_JupiterSkyAt(benchmark::State& state) {
         utJulianDay += 1.0 / 48;
     }
 }
-BENCHMARK(BM_JupiterSkyAt);
+BENCHMARK(BM_JupiterSkyAt)->Unit(benchmark::kMicrosecond);
 
 // One moon at one TT moment, no light time: the events search's inner step.
 static void BM_MoonAroundJupiter(benchmark::State& state) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints the speed goals as a table: for each, the goal, the figure the code had before the
-# drawing was made fast (commit 0f6e0b5, measured the same way on this kind of machine), and
-# the figure now, each a median of repetitions in this one run.
+# drawing was made fast (commit 0f6e0b5, measured the same way on this kind of machine; none
+# for a goal that came later), and the figure now, each a median of repetitions in this one run.
 # Usage: bench/goals.sh [build folder]   (default build: a Release build with the benchmarks,
 # as ./test.sh makes it)
 set -euo pipefail
@@ -21,7 +21,7 @@ run_benchmarks() {
         --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
         awk -F, '$1 ~ /_median"$/ { name = $1; gsub(/"|_median/, "", name); print name, $3, $5, $(NF - 1) }'
 }
-timed=$(run_benchmarks '^BM_(ForecastPass|LivePass|ForecastSweep|DateStep|HelpViewAndReturn|PngOfMainDisplay)$' $repetitions)
+timed=$(run_benchmarks '^BM_(ForecastPass|LivePass|ForecastSweep|DateStep|HelpViewAndReturn|PngOfMainDisplay|JupiterSkyAt)$' $repetitions)
 flat=$(run_benchmarks '^BM_(DateStepsAndHelpViews/(10|1000)|LivePasses/(1000|1000000))/' 3)
 figure() { awk -v name="$1" '$1 == name { printf "%.3g %s", $2, $3 }' <<<"$2"; }
 # Of the flat rows: the time of one round or pass (the run's time divided by their number,
@@ -58,6 +58,7 @@ row "the replay process, 21 runs ($how)" "< 2 ms" "3.71 ms" "$task_clock"
 row "a date step (BM_DateStep)" "< 20 us" "36.6 us" "$(figure BM_DateStep "$timed")"
 row "a help view and return (BM_HelpViewAndReturn)" "< 70 us" "151 us" "$(figure BM_HelpViewAndReturn "$timed")"
 row "--png: the main display to a file (BM_PngOfMainDisplay)" "< 1.5 ms" "6.26 ms" "$(figure BM_PngOfMainDisplay "$timed")"
+row "a precise moment: four moons, light time (BM_JupiterSkyAt)" "< 3 us" "-" "$(figure BM_JupiterSkyAt "$timed")"
 row "a round of 40 date steps and a help view, 10 rounds" "flat" "2.1 ms" "$(each BM_DateStepsAndHelpViews/10/iterations:1 10 ms)"
 row "  the same, 1000 rounds" "flat" "2.1 ms" "$(each BM_DateStepsAndHelpViews/1000/iterations:1 1000 ms)"
 row "  peak resident growth after the first round, 1000 rounds" "flat" "0 KiB" "$(growth BM_DateStepsAndHelpViews/1000/iterations:1)"

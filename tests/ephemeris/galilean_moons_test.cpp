@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "ephemeris/time_scales.h"
 #include "tests/ephemeris/reference/astronomy_engine.h"
@@ -12,14 +14,17 @@ namespace {
 using namespace ephemeris;
 
 TEST(MoonAroundJupiter, AgreesWithAstronomyEngineToAKilometreOver1600To2400) {
+    double worst = 0;
     for (const astronomy_engine::Geometric& want : astronomy_engine::geometric) {
         for (int m = 0; m < moonCount; ++m) {
             SCOPED_TRACE(testing::Message() << "TT JD " << want.ttJulianDay << ", moon " << m);
             const Vector got = moonAroundJupiter(m, want.ttJulianDay - l12EpochJulianDay);
             const Vector expected = {want.moonsKm[m][0], want.moonsKm[m][1], want.moonsKm[m][2]};
             EXPECT_LT(length(got - expected), 1.0);
+            worst = std::max(worst, length(got - expected));
         }
     }
+    std::printf("largest difference: %.2g km\n", worst);
 }
 
 TEST(JupiterPole, PointsToTheIauPole) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "ephemeris/galilean_moons.h"
 #include "tests/ephemeris/reference/astronomy_engine.h"
 #include "tests/ephemeris/reference/ephem.h"
@@ -10,24 +14,30 @@ namespace {
 
 using namespace ephemeris;
 
-void expectOffsetNear(const Offset& got, const double (&want)[5], const char* viewer) {
+// Each of the offset's five figures within 0.01 Jupiter radii; returns the largest difference.
+double expectOffsetNear(const Offset& got, const double (&want)[5], const char* viewer) {
     SCOPED_TRACE(viewer);
     const double radius = 71492;
-    EXPECT_NEAR(got.alongKm / radius, want[0], 0.01);
-    EXPECT_NEAR(got.acrossKm / radius, want[1], 0.01);
-    EXPECT_NEAR(got.eastKm / radius, want[2], 0.01);
-    EXPECT_NEAR(got.northKm / radius, want[3], 0.01);
-    EXPECT_NEAR(got.depthKm / radius, want[4], 0.01);
+    const double figures[5] = {got.alongKm, got.acrossKm, got.eastKm, got.northKm, got.depthKm};
+    const char* names[5] = {"along", "across", "east", "north", "depth"};
+    double worst = 0;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(figures[i] / radius, want[i], 0.01) << names[i];
+        worst = std::max(worst, std::abs(figures[i] / radius - want[i]));
+    }
+    return worst;
 }
 
 TEST(JupiterSkyAt, AgreesWithAstronomyEngineWithTheLightTimeOver1600To2400) {
+    double worst = 0;
     for (const astronomy_engine::Apparent& want : astronomy_engine::apparent) {
         SCOPED_TRACE(testing::Message() << "UT JD " << want.utJulianDay);
         const JupiterSky sky = jupiterSkyAt(want.utJulianDay);
         for (int m = 0; m < 4; ++m) {
             SCOPED_TRACE(testing::Message() << "moon " << m);
-            expectOffsetNear(sky.fromEarth[m], want.fromEarth[m], "from the Earth");
-            expectOffsetNear(sky.fromSun[m], want.fromSun[m], "from the Sun");
+            worst = std::max(
+                {worst, expectOffsetNear(sky.fromEarth[m], want.fromEarth[m], "from the Earth"),
+                 expectOffsetNear(sky.fromSun[m], want.fromSun[m], "from the Sun")});
         }
         const Vector geocentric = {want.earthToJupiterAu[0], want.earthToJupiterAu[1],
                                    want.earthToJupiterAu[2]};
@@ -40,19 +50,26 @@ TEST(JupiterSkyAt, AgreesWithAstronomyEngineWithTheLightTimeOver1600To2400) {
         EXPECT_NEAR(sky.phaseAngleDegrees, want.phaseAngleDegrees, 0.01);
         EXPECT_NEAR(sky.poleAngleDegrees, want.poleAngleDegrees, 0.02);
     }
+    std::printf("largest difference of an offset: %.2g Jupiter radii\n", worst);
 }
 
 // python3-ephem computes the moons by a method of its own, within some 0.04 radii of ours.
 TEST(JupiterSkyAt, AgreesWithPythonEphemOnTheSkyOver2001To2039) {
+    double worst = 0;
     for (const ephem::Offsets& want : ephem::offsets) {
         SCOPED_TRACE(testing::Message() << "UT JD " << want.utJulianDay);
         const JupiterSky sky = jupiterSkyAt(want.utJulianDay);
         for (int m = 0; m < 4; ++m) {
             SCOPED_TRACE(testing::Message() << "moon " << m);
-            EXPECT_NEAR(sky.fromEarth[m].eastKm / ephem::jupiterRadiusKm, want.xy[m][0], 0.05);
-            EXPECT_NEAR(sky.fromEarth[m].northKm / ephem::jupiterRadiusKm, -want.xy[m][1], 0.05);
+            const double east = sky.fromEarth[m].eastKm / ephem::jupiterRadiusKm,
+                         north = sky.fromEarth[m].northKm / ephem::jupiterRadiusKm;
+            EXPECT_NEAR(east, want.xy[m][0], 0.05);
+            EXPECT_NEAR(north, -want.xy[m][1], 0.05);
+            worst =
+                std::max({worst, std::abs(east - want.xy[m][0]), std::abs(north + want.xy[m][1])});
         }
     }
+    std::printf("largest difference east-west or north-south: %.2g Jupiter radii\n", worst);
 }
 
 }  // namespace
