@@ -11,11 +11,6 @@ std::filesystem::path executableFolder() {
     return error ? std::filesystem::path() : executable.parent_path();
 }
 
-bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
-}
-
 }  // namespace
 
 std::vector<std::filesystem::path> defaultDataFolders() {
@@ -24,7 +19,9 @@ std::vector<std::filesystem::path> defaultDataFolders() {
     if (programs.empty()) return folders;
     folders.push_back((programs / MOONSCOPE_INSTALLED_DATA_FROM_PROGRAMS).lexically_normal());
     // Only the build's own programs know the source tree: an installed one never reads it.
-    if (sameFolder(programs, MOONSCOPE_BUILT_PROGRAMS_DIR))
+    // The system names the running file with its links resolved, so a link planted where a
+    // build once lay (a shared /tmp) cannot pass an installed program off as a built one.
+    if (programs == MOONSCOPE_BUILT_PROGRAMS_DIR)
         folders.push_back(MOONSCOPE_SOURCE_DATA_DIR);
     return folders;
 }
