@@ -1,5 +1,7 @@
 #include "control/credits.h"
 
+#include "core/key_table.h"
+
 Stage showCreditsAndEnd(ProgramState& s, Screen& screen) {
     screen.clearScreen();
     screen.moveTextCursor(9, 1);
@@ -13,6 +15,7 @@ Stage showCreditsAndEnd(ProgramState& s, Screen& screen) {
     screen.printTab(17);
     screen.printText("           ", true);
     screen.printText("", true);
+    screen.offerKeys(enterKey);
     s.pressEnterReply = screen.inputLine("                                Press Enter. ");
     return Stage::End;
 }

@@ -70,6 +70,7 @@ Stage beginDateEntry(ProgramState& s, Screen& screen) {
     if (commandOf(mainDisplayKeys, s.modeLetter) == KeyCommand::CometImpact)
         return Stage::ImpactSelection;
 
+    screen.offerKeys(entryKeys);
     screen.moveTextCursor(8, 55);
     screen.printText("Enter a new date.", true);
     screen.moveTextCursor(10, 55);
@@ -106,6 +107,8 @@ Stage runDateMode(ProgramState& s, Screen& screen) {
     s.liveCount = 0;
     // A step draws over the picture without clearing it, so the menu is still there.
     if (!isStepKey(s.dateModeKey)) drawDateMenu(screen);
+    static const std::string offered = offeredKeys(dateModeKeys);
+    screen.offerKeys(offered);
 
     for (;;) {
         s.dateModeKey = screen.readKey();

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "core/key_table.h"
+
 namespace {
 
 constexpr int white = 15;
@@ -74,6 +76,7 @@ void printPage(Screen& screen, std::span<const HelpLine> lines) {
 void showHelpPages(ProgramState& s, Screen& screen) {
     screen.setGraphicsMode();
     screen.setTextColor(white, 0);
+    screen.offerKeys(enterKey);
     printPage(screen, firstPage);
     screen.setTextColor(white, 0);
     s.pressEnterReply = screen.inputLine("                                Press enter.");

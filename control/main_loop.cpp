@@ -109,6 +109,8 @@ Stage runPass(ProgramState& s, Screen& screen, const MoonModel& model,
         if (observer.onPassEnd) observer.onPassEnd(s);
         return s.modeLetter == dateMode ? Stage::DateMode : Stage::SelectFragment;
     }
+    static const std::string offered = offeredKeys(mainDisplayKeys);
+    screen.offerKeys(offered);
     s.modeLetter = screen.readKey();
     if (observer.onPassEnd) observer.onPassEnd(s);
     return dispatchMainKey(s, screen);

@@ -7,3 +7,9 @@ KeyCommand commandOf(std::span<const KeyBinding> keys, std::string_view key) {
             return binding.command;
     return KeyCommand::None;
 }
+
+std::string offeredKeys(std::span<const KeyBinding> keys) {
+    std::string letters;
+    for (const KeyBinding& binding : keys) letters += binding.letter;
+    return letters;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 // Which key does what on each screen that takes single keys. The dispatch of each screen
@@ -67,3 +68,9 @@ inline constexpr ScreenKeys keyTable[] = {
 
 // The command the key read names on a screen with these keys.
 KeyCommand commandOf(std::span<const KeyBinding> keys, std::string_view key);
+
+// The keys a screen offers, as Screen::offerKeys takes them: a screen's letters, the keys of
+// an entry of numbers, dates and offsets, and Enter alone.
+std::string offeredKeys(std::span<const KeyBinding> keys);
+inline constexpr std::string_view entryKeys = "0123456789-.:\b\r";
+inline constexpr std::string_view enterKey = "\r";

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/initialise_state.h"
+#include "core/key_table.h"
 #include "core/moon_placement.h"
 #include "core/ut_offset.h"
 
@@ -45,6 +46,7 @@ void showTitleScreen(const ProgramState& s, Screen& screen) {
 // Asked until the answer is a number of hours within a day either way.
 void askUtOffset(ProgramState& s, Screen& screen) {
     screen.printText("                Enter the number of hours to add to local", true);
+    screen.offerKeys(entryKeys);
     for (;;) {
         s.utOffsetText =
             screen.inputLine("              time to get Universal Time (Default -> 5) : ");

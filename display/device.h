@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "display/local_time.h"
 #include "display/raster.h"
@@ -26,4 +27,7 @@ public:
     virtual std::optional<Key> pollKey() = 0;  // nullopt: no key waits
     virtual LocalTime now() = 0;               // one reading: date and time together
     virtual void show(const Raster& screen) = 0;
+    // The keys the screen in front takes ("\r" Enter, "\b" Backspace), for a device that
+    // offers them as buttons, as the page does on a touch screen; others need not show them.
+    virtual void offerKeys(std::string_view) {}
 };

@@ -70,6 +70,10 @@ void Screen::show() {
     device_.show(raster_);
 }
 
+void Screen::offerKeys(std::string_view keys) {
+    device_.offerKeys(keys);
+}
+
 std::string Screen::readKey() {
     show();
     const std::optional<Key> key = device_.pollKey();

@@ -55,6 +55,8 @@ public:
     // Keys: shows the raster, then reads without waiting; "" when no key waits. The break key
     // ends the program.
     std::string readKey();
+    // Tells the device which keys the screen in front takes, for a device that shows them.
+    void offerKeys(std::string_view keys);
 
     // Drawing.
     void drawLine(double x1, double y1, double x2, double y2, int attribute,

@@ -55,6 +55,19 @@ bool selects(const std::string& key, const std::string& designation, int k) {
     return first + 32 < 256 && key == std::string(1, char(first + 32));
 }
 
+// The table's keys: each fragment's letter as its lower-case key selects it, then the table's own.
+std::string fragmentKeys(const ProgramState& s) {
+    std::string keys;
+    for (int k = 1; k <= fragmentsInTable(s); ++k) {
+        const std::string& designation = s.fragmentLetter[k];
+        if (designation.empty()) continue;
+        const char first = designation[0];
+        const char key = first >= 'A' && first <= 'Z' ? char(first + 32) : first;
+        if (keys.find(key) == std::string::npos) keys += key;
+    }
+    return keys + offeredKeys(fragmentTableKeys);
+}
+
 }  // namespace
 
 void beginImpactSelection(ProgramState& s, Screen& screen) {
@@ -66,6 +79,7 @@ void beginImpactSelection(ProgramState& s, Screen& screen) {
 
 FragmentChoice selectFragment(ProgramState& s, Screen& screen) {
     showFragmentTable(s, screen);
+    screen.offerKeys(fragmentKeys(s));
     do {
         s.fragmentKey = screen.readKey();
     } while (s.fragmentKey.empty());

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots in docs/ anew with the replay tool, on a set clock, as the
-# window shows them: 640 x 480.
+# window shows them: 640 x 480; and, when the page is built (./web.sh build) and the browser
+# test's packages are there (tools/setup.sh test), the page on a phone, as the browser test
+# leaves it.
 # Usage: tools/make_screenshots.sh [BUILD_FOLDER]   (default build; built first if needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,3 +21,10 @@ shot help '\rh'
 shot date-mode '\rd7\r16\r1994\r20\r0\r'
 shot impact '\rig'
 echo "Made docs/title.png, main.png, night.png, help.png, date-mode.png and impact.png"
+if [ -f build-web/moonscope.js ] && [ -d tests/web/node_modules ]; then
+    work=$(mktemp -d)
+    MOONSCOPE_PHONE_SHOTS=docs node tests/web/browser_test.mjs build-web \
+        "$build/app/moonscope-replay" data "$work" >/dev/null
+    rm -rf "$work"
+    echo "Made docs/phone-title.png and phone-main.png"
+fi

@@ -14,6 +14,7 @@ public:
     std::optional<Key> pollKey() override;
     LocalTime now() override { return device_.now(); }
     void show(const Raster& screen) override { device_.show(screen); }
+    void offerKeys(std::string_view keys) override { device_.offerKeys(keys); }
 
 private:
     Device& device_;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "display/devices/local_clock.h"
+#include "display/latin1.h"
 
 // clang-format off
 EM_ASYNC_JS(void, waitForAnimationFrame, (), {
@@ -29,6 +30,10 @@ EM_JS(void, paintCanvas, (const void* rgba, int width, int height), {
     const canvas = document.getElementById('screen');
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+});
+
+EM_JS(void, offerPageKeys, (const char* keys), {
+    if (Module.offerKeys) Module.offerKeys(UTF8ToString(keys));
 });
 
 // The page's own switch, also behind its button.
@@ -79,6 +84,12 @@ std::optional<Key> WebDevice::pollKey() {
     Key key = std::move(keys_.front());
     keys_.pop_front();
     return key;
+}
+
+void WebDevice::offerKeys(std::string_view keys) {
+    if (keys == offered_) return;
+    offered_ = keys;
+    offerPageKeys(utf8FromLatin1(keys).c_str());
 }
 
 LocalTime WebDevice::now() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "display/device.h"
@@ -24,6 +26,8 @@ public:
     std::optional<Key> pollKey() override;
     LocalTime now() override;
     void show(const Raster& screen) override;
+    // The page shows them as buttons on a touch screen.
+    void offerKeys(std::string_view keys) override;
 
     // A keydown on the page: queues the program's key; true when the browser's own action
     // of the key is to be prevented.
@@ -34,6 +38,7 @@ private:
 
     std::deque<Key> keys_;
     WindowPace pace_;
-    Raster shown_;  // the raster the canvas shows
+    Raster shown_;         // the raster the canvas shows
+    std::string offered_;  // the keys the page's buttons type
     std::vector<std::uint32_t> canvasPixels_;
 };

@@ -29,14 +29,17 @@ struct PassRecord {
     std::array<std::uint8_t, 16> palette{};
 };
 
-// The device of a session: the headless one, with a look at every picture shown.
+// The device of a session: the headless one, with a look at every picture shown and the
+// keys offered last.
 class WatchedDevice : public HeadlessDevice {
 public:
     using HeadlessDevice::HeadlessDevice;
     std::function<void(const Raster&)> onShow;
+    std::string offered;
     void show(const Raster& raster) override {
         if (onShow) onShow(raster);
     }
+    void offerKeys(std::string_view keys) override { offered = keys; }
 };
 
 class Session {

@@ -1,11 +1,15 @@
 // The web page in Chromium: at every step of a session the canvas equals, pixel for pixel,
 // the replay tool's picture of the same clock and keys, and the page says when the program
-// has ended. Prints the time from page load to the title screen, the sizes of the page's
-// files and the tab's processor use in the live display.
+// has ended. On a phone's screen the keys of the screen in front are buttons that type them;
+// once loaded the page opens again with no server; without a query it answers the offset
+// prompt with the browser's zone. Prints the time from page load to the title screen, the
+// sizes of the page's files and the tab's processor use in the live display.
 // Usage: node browser_test.mjs WEB_FOLDER MOONSCOPE_REPLAY DATA_FOLDER WORK_FOLDER
+// With MOONSCOPE_PHONE_SHOTS=FOLDER it leaves pictures of the page on a phone there.
 import { spawn, spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { setTimeout as delay } from 'node:timers/promises';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
 
@@ -113,20 +117,27 @@ async function expectPicture(page, want, name, limitMs = 30000) {
   }
 }
 
+// Opened with the offset prompt left to the user, as a desktop browser shows it.
 async function openPage(browser, url) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(fixClock);
   await page.evaluateOnNewDocument(noteFirstPaint);
-  await page.goto(`${url}index.html`);
+  await page.goto(`${url}index.html?ut-offset=ask`);
   return page;
 }
 
-// The page around the screen: 4:3 and as large as the page allows, focused on load and again
-// on a click; F11 switches to full screen and back without reaching the program.
+// The page around the screen: the line above it, the screen 4:3 and as large as the page
+// leaves room for, no buttons on a desktop; focused on load and again on a click; F11
+// switches to full screen and back without reaching the program.
 async function checkPage(page) {
   const box = await page.$eval('#screen', (e) => e.getBoundingClientRect().toJSON());
-  if (box.width !== 1024 || box.height !== 768)
-    throw new Error(`the screen fills ${box.width} x ${box.height} of the 1024 x 768 page`);
+  const about = await page.$eval('#about', (e) => e.getBoundingClientRect().toJSON());
+  if (Math.abs(box.width * 3 - box.height * 4) > 2 || box.width < 950 || about.bottom > box.top ||
+      box.bottom > 768)
+    throw new Error(`the screen fills ${box.width} x ${box.height} of the 1024 x 768 page, ` +
+                    `the line above it ending at ${about.bottom}`);
+  if (await page.$eval('#keys', (e) => getComputedStyle(e).display !== 'none'))
+    throw new Error('a desktop page shows the touch screen\'s buttons');
   const focused = () => page.evaluate(() => document.activeElement?.id);
   if ((await focused()) !== 'screen') throw new Error('the screen has no focus on load');
   await page.focus('#full');
@@ -162,26 +173,112 @@ async function runSession(browser, url) {
   return loadMs;
 }
 
-// The address's ut-offset answers the title screen's prompt: -5:30 as written, and auto in
-// India's time zone, where the clock is 5 h 30 min ahead of UT; a wrong one is refused.
+// The address's ut-offset answers the title screen's prompt: -5:30 as written, auto and no
+// query at all in India's time zone, where the clock is 5 h 30 min ahead of UT, the page's
+// title then naming the offset; a wrong one is refused with the reason, and "Start again"
+// drops it, the page then answering with the zone.
 async function runUtOffsetSessions(browser, url) {
   const want = replayPicture('-5:30\\r{wait 300}', 'offset -5.30');
-  for (const [query, zone] of [['-5:30', 'Europe/London'], ['auto', 'Asia/Kolkata']]) {
+  const open = async (query, zone) => {
     const page = await browser.newPage();
     await page.emulateTimezone(zone);
     await page.evaluateOnNewDocument(fixClock);
-    await page.goto(`${url}index.html?ut-offset=${query}`);
-    await expectPicture(page, want, `ut-offset=${query} in ${zone}`);
-    log(`?ut-offset=${query} in ${zone}: the canvas equals the replay's picture after -5:30`);
+    await page.goto(`${url}index.html${query}`);
+    return page;
+  };
+  for (const [query, zone] of [['?ut-offset=-5:30', 'Europe/London'],
+                               ['?ut-offset=auto', 'Asia/Kolkata'], ['', 'Asia/Kolkata']]) {
+    const page = await open(query, zone);
+    await expectPicture(page, want, `${query || 'no query'} in ${zone}`);
+    log(`${query || 'no query'} in ${zone}: the canvas equals the replay's picture after -5:30`);
+    if (query !== '?ut-offset=-5:30') {
+      const title = await page.title();
+      if (!title.includes('UT offset -5:30')) throw new Error(`${query}: the title is "${title}"`);
+      log(`${query || 'no query'} in ${zone}: the title is "${title}"`);
+    }
     await page.close();
   }
-  const page = await browser.newPage();
-  await page.goto(`${url}index.html?ut-offset=noon`);
+  const page = await open('?ut-offset=noon', 'Asia/Kolkata');
   await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
   const said = await page.$eval('#ended-text', (e) => e.textContent);
   if (!said.startsWith('Moonscope Plotter cannot start: ') || !said.includes('"noon"'))
     throw new Error(`?ut-offset=noon: the page says "${said}"`);
   log(`?ut-offset=noon: the page says "${said}"`);
+  await Promise.all([page.waitForNavigation(), page.click('#again')]);
+  if (new URL(page.url()).searchParams.has('ut-offset'))
+    throw new Error(`"Start again" kept the refused offset: ${page.url()}`);
+  await expectPicture(page, want, '"Start again" after ?ut-offset=noon');
+  log('"Start again" drops the refused offset and answers with the zone');
+  await page.close();
+}
+
+// The buttons' keys, as the page offers them.
+const offeredKeys = (page) =>
+  page.$$eval('#keys button', (buttons) => buttons.map((b) => b.dataset.key).join(''));
+
+async function tapKey(page, key) {
+  for (const button of await page.$$('#keys button'))
+    if ((await button.evaluate((b) => b.dataset.key)) === key) return button.tap();
+  throw new Error(`no button types ${JSON.stringify(key)}`);
+}
+
+async function expectOffered(page, want, when) {
+  for (let tries = 0; (await offeredKeys(page)) !== want; ++tries) {
+    if (tries === 100) throw new Error(`${when}: the buttons type ${JSON.stringify(await offeredKeys(page))}`);
+    await sleep(100);
+  }
+}
+
+// On a phone held upright the line, the screen and the buttons fit one above the other; the
+// buttons are the keys of the screen in front and type them when tapped.
+async function runPhoneSession(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  await page.evaluateOnNewDocument(fixClock);
+  await page.goto(`${url}index.html?ut-offset=ask`);
+  await expectPicture(page, replayPicture('', 'title screen'), 'title screen on a phone');
+  const box = (selector) => page.$eval(selector, (e) => e.getBoundingClientRect().toJSON());
+  const [about, screen, keys] = [await box('#about'), await box('#screen'), await box('#keys')];
+  if (screen.width !== 390 || about.bottom > screen.top || screen.bottom > keys.top ||
+      keys.bottom > 844)
+    throw new Error(`on a phone the page is laid out ${JSON.stringify({ about, screen, keys })}`);
+  const shots = process.env.MOONSCOPE_PHONE_SHOTS;
+  const shoot = async (name) => shots && page.screenshot({ path: join(shots, `phone-${name}.png`) });
+  await expectOffered(page, '0123456789-.:\b\r', 'the offset prompt');
+  await shoot('title');
+  for (const key of ['-', '1', '\r']) await tapKey(page, key);
+  await expectPicture(page, replayPicture('-1\\r', 'offset -1'), 'after tapping -, 1, Enter');
+  await expectOffered(page, 'shndix', 'the main display');
+  await shoot('main');
+  await tapKey(page, 'h');
+  await expectPicture(page, replayPicture('-1\\r{wait 300}h', 'help after tapping h'),
+                      'after tapping h');
+  await expectOffered(page, '\r', 'the help page');
+  log('on a 390 x 844 phone the buttons are the screen\'s keys, and tapping them types them');
+  await page.close();
+}
+
+// Served once, the page opens again when no server answers any more.
+async function runOfflineSession(browser) {
+  const { server, url } = await serve(webFolder);
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(fixClock);
+  try {
+    await page.goto(`${url}index.html?ut-offset=ask`);
+    const manifest = await page.evaluate(async () =>
+      (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+    if (manifest.name !== 'Moonscope Plotter' || manifest.icons.length === 0)
+      throw new Error(`the manifest is ${JSON.stringify(manifest)}`);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                               { timeout: 30000 });
+    await expectPicture(page, replayPicture('', 'title screen'), 'title screen online');
+  } finally {
+    server.kill();
+  }
+  await delay(200);
+  await page.reload();
+  await expectPicture(page, replayPicture('', 'title screen'), 'title screen with no server');
+  log('with no server the page opens again from what its service worker kept');
   await page.close();
 }
 
@@ -238,7 +335,7 @@ function processorSeconds(browserPid) {
 // The live display on the page's own running clock: processor use over 10 s.
 async function measureLiveDisplay(browser, url) {
   const page = await browser.newPage();
-  await page.goto(`${url}index.html`);
+  await page.goto(`${url}index.html?ut-offset=ask`);
   await page.waitForFunction(() => globalThis.Module?.calledRun, { timeout: 30000 });
   await sleep(500);
   await page.keyboard.press('Enter');
@@ -285,6 +382,8 @@ async function main() {
       log(`${file}: ${statSync(join(webFolder, file)).size} bytes`);
     await runBreakSession(browser, url);
     await runUtOffsetSessions(browser, url);
+    await runPhoneSession(browser, url);
+    await runOfflineSession(browser);
     await measureLiveDisplay(browser, url);
     await browser.close();
   } finally {
