@@ -44,15 +44,18 @@ Vector moonAroundJupiter(int moon, double t) {
     sumComplex(series.z, t, k, h);
     sumComplex(series.zeta, t, q, p);
 
-    // Kepler's equation in equinoctial elements: F = lambda + k sin F - h cos F.
-    double f = lambda, c = std::cos(f), s = std::sin(f);
+    // Kepler's equation in equinoctial elements, F = lambda + k sin F - h cos F, by Newton's
+    // method: the error after a step is about e * step^2, under 1e-14 once a step is 1e-6.
+    double f = lambda, c, s;
     for (int round = 0; round < 10; ++round) {
-        const double step = (lambda + k * s - h * c - f) / (1 - k * c - h * s);
-        f += step;
         c = std::cos(f);
         s = std::sin(f);
-        if (std::abs(step) < 1e-12) break;
+        const double step = (lambda + k * s - h * c - f) / (1 - k * c - h * s);
+        f += step;
+        if (std::abs(step) < 1e-6) break;
     }
+    c = std::cos(f);
+    s = std::sin(f);
     const double phi = std::sqrt(1 - k * k - h * h), psi = 1 / (1 + phi), e = h * c - k * s;
     const double x1 = a * (c - k - psi * h * e), y1 = a * (s - h + psi * k * e);
     const Vector inTheory = {x1 * (1 - 2 * p * p) + 2 * p * q * y1,
