@@ -25,7 +25,9 @@ tar -C "$source" --exclude='./build*' --exclude=./.git --exclude=node_modules -c
     tar -C "$work/src" -xf -
 cmake -S "$work/src" -B "$work/src/build" -DCMAKE_BUILD_TYPE=Release >/dev/null ||
     fail "the build could not be configured"
-cmake --build "$work/src/build" -j 6 >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; fail "the build failed"; }
+# At a low priority, so that the tests run beside it that wait on a window keep their pace.
+nice -n 15 cmake --build "$work/src/build" -j 6 >"$work/build.log" 2>&1 ||
+    { cat "$work/build.log" >&2; fail "the build failed"; }
 cmake --install "$work/src/build" --prefix "$work/installed" >/dev/null || fail "the install failed"
 installed="$work/installed/bin/moonscope-replay" built="$work/src/build/app/moonscope-replay"
 
