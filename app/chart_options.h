@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chart/day_bands.h"
+#include "chart/page_layout.h"
+#include "chart/paper.h"
+#include "chart/write_chart.h"
+
+// The command line of moonscope-chart.
+struct ChartOptions {
+    int year = 0, month = 0;
+    std::filesystem::path output;  // moonscope-YYYY-MM.pdf unless given
+    ChartFormat format = ChartFormat::pdf;
+    std::optional<Paper> paper;  // absent: the locale's
+    View view = View::westLeft;
+    bool pinnedMoons = false;  // the program's own model instead of the precise one
+    DayZone zone;
+    int dotsPerInch = 150;  // for a PNG
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+// The arguments after the program's name. Throws std::invalid_argument with a one-line
+// message for anything that is not a valid command line.
+ChartOptions parseChartOptions(const std::vector<std::string>& arguments);
+
+// What --help prints.
+std::string chartUsage();

@@ -1,0 +1,143 @@
+#include "chart/chart_page.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "chart/chart_fonts.h"
+#include "chart/moon_styles.h"
+#include "chart/page_text.h"
+
+namespace {
+
+const char* const monthNames[] = {"January",   "February", "March",    "April",
+                                  "May",       "June",     "July",     "August",
+                                  "September", "October",  "November", "December"};
+const char* const weekdayNames[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+
+void drawTitle(cairo_t* cr, const ChartPage& page) {
+    const ChartFonts& fonts = chartFonts();
+    const PageLayout& l = page.layout;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    showText(cr, fonts.bold, 14, l.margin, l.margin + 5,
+             std::string("Jupiter's moons, ") + monthNames[page.bands.month - 1] + " " +
+                 std::to_string(page.bands.year));
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%.2f", l.mmPerRadius);
+    const std::string view = page.view == View::westLeft
+                                 ? "West left, as in an inverting telescope or with a star diagonal"
+                                 : "East left, as in binoculars or to the eye";
+    showText(
+        cr, fonts.regular, 8, l.margin, l.margin + 10,
+        view + "; days in " + page.bands.zoneName + "; one Jupiter radius is " + scale + " mm");
+    showText(cr, fonts.regular, 7, l.margin, l.margin + 14, page.modelLine);
+}
+
+// The moons' names with their lines, the sides and the scale in Jupiter radii, above the bands.
+void drawHeading(cairo_t* cr, const ChartPage& page) {
+    const ChartFonts& fonts = chartFonts();
+    const PageLayout& l = page.layout;
+    const double legendY = l.chartTop - 12, width = (l.chartRight - l.chartLeft) / 4;
+    for (int m = 0; m < 4; ++m) {
+        const MoonStyle& style = moonStyles[m];
+        const double x = l.chartLeft + m * width;
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        showText(cr, fonts.bold, 7.5, x, legendY, std::string(style.numeral) + " " + style.name);
+        useMoonStyle(cr, style);
+        cairo_move_to(cr, x, legendY + 2);
+        cairo_line_to(cr, x + width - 6, legendY + 2);
+        cairo_stroke(cr);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+
+    const double axisY = l.chartTop - 1.5;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 0.15);
+    for (int r = -25; r <= 25; r += 5) {
+        const double x = xOnPage(l, page.view, r);
+        cairo_move_to(cr, x, l.chartTop);
+        cairo_line_to(cr, x, l.chartTop - 1);
+        showText(cr, fonts.regular, 6, x, axisY - 1, std::to_string(std::abs(r)), Align::centre);
+    }
+    cairo_stroke(cr);
+    const bool westLeft = page.view == View::westLeft;
+    showText(cr, fonts.bold, 7, l.chartLeft, axisY - 4, westLeft ? "WEST" : "EAST");
+    showText(cr, fonts.bold, 7, l.chartRight, axisY - 4, westLeft ? "EAST" : "WEST", Align::right);
+    showText(cr, fonts.regular, 6, l.centreX(), axisY - 4, "Jupiter radii", Align::centre);
+}
+
+// A line at each day's 0 h, ticks at 6, 12 and 18 h on both edges, the day's date at its left.
+void drawBands(cairo_t* cr, const ChartPage& page) {
+    const ChartFonts& fonts = chartFonts();
+    const PageLayout& l = page.layout;
+    using namespace std::chrono;
+    const sys_days first{year{page.bands.year} / month(unsigned(page.bands.month)) / day(1)};
+    const int firstWeekday = int(weekday(first).c_encoding());
+
+    cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+    const double discLeft = xOnPage(l, View::westLeft, -1),
+                 discRight = xOnPage(l, View::westLeft, 1);
+    cairo_rectangle(cr, discLeft, l.chartTop, discRight - discLeft, l.chartBottom - l.chartTop);
+    cairo_fill(cr);
+
+    cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
+    cairo_set_line_width(cr, 0.1);
+    for (int d = 0; d < page.bands.days(); ++d) {
+        const double top = l.chartTop + d * l.bandHeight;
+        cairo_move_to(cr, l.chartLeft, top);
+        cairo_line_to(cr, l.chartRight, top);
+        for (int h = 6; h < 24; h += 6) {
+            const double y = top + l.bandHeight * h / 24, tick = h == 12 ? 2.5 : 1.5;
+            cairo_move_to(cr, l.chartLeft, y);
+            cairo_line_to(cr, l.chartLeft + tick, y);
+            cairo_move_to(cr, l.chartRight, y);
+            cairo_line_to(cr, l.chartRight - tick, y);
+        }
+    }
+    cairo_stroke(cr);
+
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (int d = 0; d < page.bands.days(); ++d) {
+        const double middle = l.chartTop + (d + 0.5) * l.bandHeight + 1;
+        showText(cr, fonts.regular, 6, l.chartLeft - 6.2, middle,
+                 weekdayNames[(firstWeekday + d) % 7], Align::right);
+        showText(cr, fonts.bold, 8, l.chartLeft - 1, middle, std::to_string(d + 1), Align::right);
+    }
+    cairo_set_line_width(cr, 0.25);
+    cairo_rectangle(cr, l.chartLeft, l.chartTop, l.chartRight - l.chartLeft,
+                    l.chartBottom - l.chartTop);
+    cairo_stroke(cr);
+}
+
+// Drawn over the disc's band, so that a moon in front of the disc shows there.
+void drawCurves(cairo_t* cr, const ChartPage& page) {
+    const PageLayout& l = page.layout;
+    cairo_save(cr);
+    cairo_rectangle(cr, l.chartLeft, l.chartTop, l.chartRight - l.chartLeft,
+                    l.chartBottom - l.chartTop);
+    cairo_clip(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int m = 0; m < 4; ++m) {
+        useMoonStyle(cr, moonStyles[m]);
+        for (const TrackPiece& piece : page.tracks[m]) {
+            for (const TrackPoint& p : piece)
+                cairo_line_to(cr, xOnPage(l, page.view, p.alongRadii),
+                              yOnPage(l, page.bands, p.utJulianDay));
+            cairo_new_sub_path(cr);
+        }
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void drawChartPage(cairo_t* cr, const ChartPage& page) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    drawTitle(cr, page);
+    drawHeading(cr, page);
+    drawBands(cr, page);
+    drawCurves(cr, page);
+    drawEventsTable(cr, page.layout, page.bands.zoneName, page.events);
+}

@@ -1,0 +1,74 @@
+#include "chart/day_bands.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+namespace {
+
+constexpr double unixEpochJulianDay = 2440587.5;
+
+// 0 h local on the date by the machine's zone; mktime takes a day past the month's end.
+double machineMidnight(int year, int month, int day) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_isdst = -1;
+    return double(std::mktime(&local)) / 86400 + unixEpochJulianDay;
+}
+
+std::string zoneAbbreviation(double utJulianDay) {
+    const std::time_t t = std::time_t(std::llround((utJulianDay - unixEpochJulianDay) * 86400));
+    std::tm local{};
+    localtime_r(&t, &local);
+    char name[64] = "";
+    std::strftime(name, sizeof name, "%Z", &local);
+    return name;
+}
+
+// Local time is UT less the offset: an offset of -1 is "UT+1".
+std::string offsetName(double utOffsetHours) {
+    const long minutes = std::lround(-utOffsetHours * 60);
+    if (minutes == 0) return "UT";
+    std::string name = minutes > 0 ? "UT+" : "UT-";
+    name += std::to_string(std::labs(minutes) / 60);
+    if (std::labs(minutes) % 60 != 0) {
+        const long rest = std::labs(minutes) % 60;
+        name += (rest < 10 ? ":0" : ":") + std::to_string(rest);
+    }
+    return name;
+}
+
+}  // namespace
+
+double julianDayOf(int year, int month, int day) {
+    using namespace std::chrono;
+    const sys_days date{std::chrono::year{year} / std::chrono::month(unsigned(month)) /
+                        std::chrono::day(unsigned(day))};
+    return date.time_since_epoch().count() + unixEpochJulianDay;
+}
+
+DayBands dayBandsOf(int year, int month, const DayZone& zone) {
+    using namespace std::chrono;
+    const int days = int(unsigned(
+        year_month_day_last{std::chrono::year{year} / std::chrono::month(unsigned(month)) / last}
+            .day()));
+    DayBands bands;
+    bands.year = year;
+    bands.month = month;
+    for (int d = 1; d <= days + 1; ++d) {
+        if (zone.kind == DayZone::Kind::machine)
+            bands.starts.push_back(machineMidnight(year, month, d));
+        else
+            bands.starts.push_back(julianDayOf(year, month, 1) + (d - 1) + zone.utOffsetHours / 24);
+    }
+    if (zone.kind == DayZone::Kind::machine) {
+        const std::string first = zoneAbbreviation(bands.starts.front());
+        const std::string last = zoneAbbreviation(bands.starts.back() - 1e-3);
+        bands.zoneName = first == last ? first : first + "/" + last;
+    } else {
+        bands.zoneName = offsetName(zone.utOffsetHours);
+    }
+    return bands;
+}

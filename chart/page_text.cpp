@@ -1,0 +1,22 @@
+#include "chart/page_text.h"
+
+namespace {
+
+constexpr double mmPerPoint = 25.4 / 72;
+
+}  // namespace
+
+void showText(cairo_t* cr, cairo_font_face_t* font, double points, double x, double y,
+              const std::string& text, Align align) {
+    cairo_set_font_face(cr, font);
+    cairo_set_font_size(cr, points * mmPerPoint);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    const double width = extents.x_advance;
+    cairo_move_to(cr,
+                  align == Align::left     ? x
+                  : align == Align::centre ? x - width / 2
+                                           : x - width,
+                  y);
+    cairo_show_text(cr, text.c_str());
+}

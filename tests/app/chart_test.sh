@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# moonscope-chart from the outside: the files it writes, what poppler and xmllint make of
+# them, the locale's paper, and its one-line refusals that leave nothing behind.
+# Usage: chart_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
+set -euo pipefail
+chart=$(dirname "$(realpath "$2")")/moonscope-chart
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+failed=0
+fail() { echo "chart_test: $*" >&2; failed=1; }
+
+# The month's PDF under its own name, on A4 (595 x 842 points) in a locale that names none,
+# its fonts embedded, read by pdftoppm without a word.
+"$chart" 2027-01 || fail "2027-01 ended with status $?"
+[ -f moonscope-2027-01.pdf ] || fail "2027-01 wrote no moonscope-2027-01.pdf"
+pdfinfo moonscope-2027-01.pdf | grep -Eq '^Page size: +595.276 x 841.89 pts' ||
+    fail "the PDF is not A4: $(pdfinfo moonscope-2027-01.pdf | grep 'Page size')"
+pdffonts moonscope-2027-01.pdf >fonts.txt
+grep -q DejaVuSans fonts.txt || fail "no DejaVu Sans in the PDF: $(cat fonts.txt)"
+awk 'NR > 2 && $(NF - 4) != "yes" { bad = 1 } END { exit bad }' fonts.txt ||
+    fail "a font is not embedded: $(cat fonts.txt)"
+pdftoppm -r 30 -png moonscope-2027-01.pdf page 2>poppler.txt || fail "pdftoppm failed"
+[ ! -s poppler.txt ] || fail "pdftoppm said: $(cat poppler.txt)"
+
+# The SVG is XML; the PNG is the page at 150 dots to the inch, or as asked.
+"$chart" 2027-01 -o chart.svg
+xmllint --noout chart.svg 2>xml.txt || fail "the SVG does not parse: $(head -3 xml.txt)"
+"$chart" 2027-01 -o chart.PNG
+[ "$(identify -format '%w x %h' chart.PNG)" = "1240 x 1754" ] ||
+    fail "the PNG is $(identify -format '%w x %h' chart.PNG), not 1240 x 1754"
+"$chart" 2027-01 -o small.png --dpi 50 --paper letter
+[ "$(identify -format '%w x %h' small.png)" = "425 x 550" ] ||
+    fail "letter at 50 dpi is $(identify -format '%w x %h' small.png), not 425 x 550"
+
+# The paper from the locale: letter in the United States, unless --paper says otherwise.
+mkdir locales
+if localedef -i en_US -f UTF-8 locales/en_US.UTF-8 2>/dev/null; then
+    LOCPATH=$work/locales LC_ALL=en_US.UTF-8 "$chart" 2027-01 -o us.pdf
+    pdfinfo us.pdf | grep -Eq '^Page size: +612 x 792 pts' || fail "en_US's paper is not letter"
+    LOCPATH=$work/locales LC_ALL=en_US.UTF-8 "$chart" 2027-01 -o a4.pdf --paper a4
+    pdfinfo a4.pdf | grep -Eq '^Page size: +595.276 x 841.89 pts' || fail "--paper a4 is not A4"
+else
+    fail "localedef could not make en_US.UTF-8"
+fi
+
+# A bad command line: one line on standard error, status 2, and no file made or changed.
+mkdir run
+cp moonscope-2027-01.pdf before.pdf
+cp moonscope-2027-01.pdf run/
+cd run
+bad_lines=(
+    "2027-13" "2027-1" "1599-12" "2400-01" "27-01" "2027-01-05" "" "2027-01 2027-02"
+    "2027-01 --paper a5" "2027-01 --view left" "2027-01 --moons good" "2027-01 --ut-offset 30"
+    "2027-01 --ut-offset" "2027-01 --local --ut-offset 1" "2027-01 --dpi 5" "2027-01 --colour"
+    "2027-01 -o chart.txt" "2027-01 -o chart" "2027-01 -o no/such/folder/chart.pdf"
+    "2027-01 -o /dev/null" "2027-01 -o ." "--paper a5 -o moonscope-2027-01.pdf 2027-01"
+)
+for line in "${bad_lines[@]}"; do
+    status=0
+    # shellcheck disable=SC2086
+    "$chart" $line >../out.txt 2>../err.txt || status=$?
+    [ $status = 2 ] || fail "\"$line\" ended with status $status, not 2"
+    [ "$(wc -l <../err.txt)" = 1 ] || fail "\"$line\" wrote $(wc -l <../err.txt) lines on stderr"
+    grep -q '^moonscope-chart: ' ../err.txt || fail "\"$line\": $(cat ../err.txt)"
+    [ ! -s ../out.txt ] || fail "\"$line\" wrote on standard output"
+    [ "$(ls -A)" = moonscope-2027-01.pdf ] || fail "\"$line\" left $(ls -A)"
+    cmp -s ../before.pdf moonscope-2027-01.pdf || fail "\"$line\" changed the month's PDF"
+done
+
+# A write that fails half-way: status 1, one line naming the file, what was there kept.
+status=0
+(ulimit -f 40 && "$chart" 2027-01 -o moonscope-2027-01.pdf) 2>../err.txt || status=$?
+[ $status = 1 ] || fail "a write past the size limit ended with status $status, not 1"
+[ "$(wc -l <../err.txt)" = 1 ] && grep -q 'moonscope-2027-01.pdf' ../err.txt ||
+    fail "the failed write's message: $(cat ../err.txt)"
+cmp -s ../before.pdf moonscope-2027-01.pdf || fail "a failed write changed the PDF"
+[ "$(ls -A)" = moonscope-2027-01.pdf ] || fail "a failed write left $(ls -A)"
+
+"$chart" --help | grep -q -- '--ut-offset H' || fail "--help does not list --ut-offset"
+[ "$("$chart" --version)" = "moonscope-chart 1.0.0" ] || fail "--version: $("$chart" --version)"
+status=0
+"$chart" --help >/dev/full 2>/dev/null || status=$?
+[ $status = 1 ] || fail "--help into a full output ended with status $status"
+
+exit $failed
