@@ -8,17 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "common/release.h"
+
 namespace {
 
 constexpr double pointsPerMm = 72 / 25.4;
 
-template <auto destroy>
-struct Release {
-    template <class T>
-    void operator()(T* p) const {
-        destroy(p);
-    }
-};
 using SurfaceHandle = std::unique_ptr<cairo_surface_t, Release<cairo_surface_destroy>>;
 using ContextHandle = std::unique_ptr<cairo_t, Release<cairo_destroy>>;
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/release.h"
 #include "display/devices/ending_signals.h"
 #include "display/devices/local_clock.h"
 #include "display/devices/sharp_scaling.h"
@@ -84,13 +85,6 @@ void chooseWindowSize(int& width, int& height) {
 
 // One owner per handle, released by SDL's own function; each creation is checked where it
 // happens, so a failure names what failed.
-template <auto destroy>
-struct Release {
-    template <class T>
-    void operator()(T* handle) const {
-        destroy(handle);
-    }
-};
 using WindowHandle = std::unique_ptr<SDL_Window, Release<SDL_DestroyWindow>>;
 using RendererHandle = std::unique_ptr<SDL_Renderer, Release<SDL_DestroyRenderer>>;
 using TextureHandle = std::unique_ptr<SDL_Texture, Release<SDL_DestroyTexture>>;
