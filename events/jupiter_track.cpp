@@ -1,0 +1,92 @@
+#include "events/jupiter_track.h"
+
+#include <array>
+#include <cmath>
+
+#include "ephemeris/galilean_moons.h"
+#include "ephemeris/planets.h"
+#include "ephemeris/time_scales.h"
+
+namespace events {
+namespace {
+
+using ephemeris::Vector;
+
+constexpr double lightKmPerDay = 299792.458 * 86400;
+
+double millenniaOf(double day) {
+    return (day + ephemeris::l12EpochJulianDay - ephemeris::j2000JulianDay) /
+           ephemeris::daysPerMillennium;
+}
+
+// Four-point Lagrange weights for the nodes at -1, 0, 1, 2 of a fraction u in [0, 1).
+std::array<double, 4> weightsAt(double u) {
+    return {-u * (u - 1) * (u - 2) / 6, (u + 1) * (u - 1) * (u - 2) / 2, -(u + 1) * u * (u - 2) / 2,
+            (u + 1) * u * (u - 1) / 6};
+}
+
+struct Stencil {
+    std::size_t first;  // the node before the moment's day
+    std::array<double, 4> weights;
+};
+
+Stencil stencilAt(const JupiterTrack& track, double day) {
+    const double offset = day - track.firstDay;
+    const double whole = std::floor(offset);
+    return {std::size_t(whole) - 1, weightsAt(offset - whole)};
+}
+
+double interpolate(const std::vector<double>& nodes, const Stencil& s) {
+    double sum = 0;
+    for (std::size_t i = 0; i < 4; ++i) sum += s.weights[i] * nodes[s.first + i];
+    return sum;
+}
+
+Vector interpolate(const std::vector<Viewpoint>& nodes, Vector Viewpoint::*part, const Stencil& s) {
+    Vector sum = {0, 0, 0};
+    for (std::size_t i = 0; i < 4; ++i) sum = sum + s.weights[i] * (nodes[s.first + i].*part);
+    return sum;
+}
+
+// Between nodes a day apart the interpolated directions stay unit vectors to a part in 1e10.
+Viewpoint interpolate(const std::vector<Viewpoint>& nodes, const Stencil& s) {
+    return {interpolate(nodes, &Viewpoint::sight, s), interpolate(nodes, &Viewpoint::along, s),
+            interpolate(nodes, &Viewpoint::towards, s)};
+}
+
+}  // namespace
+
+JupiterTrack trackJupiter(double firstDay, double lastDay) {
+    JupiterTrack track;
+    track.firstDay = std::floor(firstDay) - 1;
+    const std::size_t count = std::size_t(std::ceil(lastDay) - track.firstDay) + 3;
+    double light = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double day = track.firstDay + double(i);
+        const Vector jupiter = ephemeris::jupiterFromSun(millenniaOf(day));
+        // The Earth where the light leaving Jupiter then reaches it.
+        Vector toJupiter{};
+        for (int round = 0; round < 3; ++round) {
+            toJupiter = jupiter - ephemeris::earthFromSun(millenniaOf(day + light));
+            light = ephemeris::length(toJupiter) * ephemeris::kmPerAu / lightKmPerDay;
+        }
+        track.earth.push_back(viewpointOf(ephemeris::unit(toJupiter)));
+        track.sun.push_back(viewpointOf(ephemeris::unit(jupiter)));
+        track.lightDays.push_back(light);
+    }
+    return track;
+}
+
+Viewpoints viewpointsAt(const JupiterTrack& track, double day) {
+    const Stencil s = stencilAt(track, day);
+    return {interpolate(track.earth, s), interpolate(track.sun, s)};
+}
+
+double seenAtUt(const JupiterTrack& track, double day) {
+    const double tt =
+        day + interpolate(track.lightDays, stencilAt(track, day)) + ephemeris::l12EpochJulianDay;
+    // TT - UT changes by about a second a year, so its value at the TT moment serves.
+    return tt - ephemeris::deltaTSeconds(tt) / 86400;
+}
+
+}  // namespace events

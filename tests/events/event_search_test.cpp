@@ -1,0 +1,184 @@
+#include "events/event_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "ephemeris/galilean_moons.h"
+
+namespace {
+
+using events::Event;
+using events::Phenomenon;
+
+constexpr double utOf2016January1 = 2457388.5;  // 00:00 UT
+
+// A UT Julian day from a day of January 2016 and a time.
+double january2016(int day, int hour, int minute, double second = 0) {
+    return utOf2016January1 + (day - 1) + (hour + (minute + second / 60) / 60) / 24;
+}
+
+// A UT Julian day from an ISO 8601 time as the reference writes it, YYYY-MM-DDTHH:MM:SS.sss.
+double utOf(const std::string& iso) {
+    std::tm tm{};
+    double second = 0;
+    std::sscanf(iso.c_str(), "%d-%d-%dT%d:%d:%lf", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                &tm.tm_hour, &tm.tm_min, &second);
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    return (double(timegm(&tm)) + second) / 86400 + 2440587.5;
+}
+
+struct Edge {
+    int moon;
+    Phenomenon phenomenon;
+    bool start;
+    double ut;
+    bool seen;
+};
+
+std::vector<Edge> edgesOf(const std::vector<Event>& found) {
+    std::vector<Edge> edges;
+    for (const Event& e : found) {
+        edges.push_back({e.moon, e.phenomenon, true, e.startUt, e.startSeen});
+        edges.push_back({e.moon, e.phenomenon, false, e.endUt, e.endSeen});
+    }
+    return edges;
+}
+
+const Edge* nearest(const std::vector<Edge>& edges, int moon, Phenomenon phenomenon, bool start,
+                    double ut) {
+    const Edge* best = nullptr;
+    for (const Edge& e : edges)
+        if (e.moon == moon && e.phenomenon == phenomenon && e.start == start &&
+            (!best || std::abs(e.ut - ut) < std::abs(best->ut - ut)))
+            best = &e;
+    return best;
+}
+
+constexpr int io = ephemeris::io, europa = ephemeris::europa, ganymede = ephemeris::ganymede,
+              callisto = ephemeris::callisto;
+constexpr Phenomenon tr = Phenomenon::transit, sh = Phenomenon::shadow,
+                     oc = Phenomenon::occultation, ec = Phenomenon::eclipse;
+
+// The Paris Observatory's predictions for 1 to 4 January 2016, every line up to 10:51 on
+// the 4th, as printed (to the minute): ingress or disappearance is a start.
+TEST(FindEvents, MatchesThePublishedPredictionsOfJanuary2016WithinAMinute) {
+    struct Line {
+        const char* code;
+        int day, hour, minute;
+        int moon;
+        Phenomenon phenomenon;
+        bool start;
+    };
+    const Line table[] = {
+        {"III.Ec.D", 1, 14, 12, ganymede, ec, true},  {"I.Ec.D", 1, 15, 39, io, ec, true},
+        {"III.Ec.R", 1, 17, 39, ganymede, ec, false}, {"III.Oc.D", 1, 19, 6, ganymede, oc, true},
+        {"I.Oc.R", 1, 19, 6, io, oc, false},          {"III.Oc.R", 1, 22, 19, ganymede, oc, false},
+        {"II.Ec.D", 2, 5, 35, europa, ec, true},      {"II.Oc.R", 2, 10, 41, europa, oc, false},
+        {"IV.Ec.D", 2, 11, 32, callisto, ec, true},   {"I.Sh.I", 2, 13, 1, io, sh, true},
+        {"I.Tr.I", 2, 14, 10, io, tr, true},          {"IV.Ec.R", 2, 15, 10, callisto, ec, false},
+        {"I.Sh.E", 2, 15, 16, io, sh, false},         {"I.Tr.E", 2, 16, 24, io, tr, false},
+        {"IV.Oc.D", 2, 23, 24, callisto, oc, true},   {"IV.Oc.R", 3, 1, 42, callisto, oc, false},
+        {"I.Ec.D", 3, 10, 7, io, ec, true},           {"I.Oc.R", 3, 13, 34, io, oc, false},
+        {"II.Sh.I", 3, 23, 48, europa, sh, true},     {"II.Tr.I", 4, 2, 10, europa, tr, true},
+        {"II.Sh.E", 4, 2, 37, europa, sh, false},     {"II.Tr.E", 4, 4, 54, europa, tr, false},
+        {"I.Sh.I", 4, 7, 29, io, sh, true},           {"I.Tr.I", 4, 8, 37, io, tr, true},
+        {"I.Sh.E", 4, 9, 44, io, sh, false},          {"I.Tr.E", 4, 10, 51, io, tr, false},
+    };
+    const double from = january2016(1, 0, 0), to = january2016(4, 10, 52);
+    std::vector<Edge> seen;
+    for (const Edge& e : edgesOf(events::findEvents(from, to)))
+        if (e.seen && e.ut >= from && e.ut < to) seen.push_back(e);
+
+    std::printf("  line           ours       difference\n");
+    for (const Line& line : table) {
+        SCOPED_TRACE(testing::Message() << "Jan " << line.day << ' ' << line.code);
+        const double printed = january2016(line.day, line.hour, line.minute);
+        const Edge* ours = nearest(seen, line.moon, line.phenomenon, line.start, printed);
+        ASSERT_NE(ours, nullptr);
+        const double seconds = (ours->ut - printed) * 86400;
+        const double ourSecondOfDay = std::fmod(ours->ut - 0.5, 1.0) * 86400;
+        std::printf("  Jan %d %02d:%02d %-8s %02d:%02d:%02d %+6.1f s\n", line.day, line.hour,
+                    line.minute, line.code, int(ourSecondOfDay / 3600),
+                    int(std::fmod(ourSecondOfDay, 3600) / 60), int(std::fmod(ourSecondOfDay, 60)),
+                    seconds);
+        EXPECT_LT(std::abs(seconds), 60);
+    }
+    // The published list leaves out the edges that cannot be seen, and so do we: no others.
+    EXPECT_EQ(seen.size(), std::size(table));
+}
+
+// Times from the reference search over astronomy-engine's positions (tools/events_reference:
+// node reference_events.mjs FROM TO), each edge within 30 seconds.
+struct ReferenceEdge {
+    const char* utc;
+    int moon;
+    Phenomenon phenomenon;
+    bool start, seen;
+};
+
+void expectEdgesOf(int moon, double from, double to, const std::vector<ReferenceEdge>& want) {
+    std::vector<Edge> got;
+    for (const Edge& e : edgesOf(events::findEvents(from, to)))
+        if (e.moon == moon) got.push_back(e);
+    ASSERT_EQ(got.size(), want.size());
+    for (const ReferenceEdge& w : want) {
+        SCOPED_TRACE(w.utc);
+        const Edge* ours = nearest(got, w.moon, w.phenomenon, w.start, utOf(w.utc));
+        ASSERT_NE(ours, nullptr);
+        EXPECT_NEAR(ours->ut, utOf(w.utc), 30.0 / 86400);
+        EXPECT_EQ(ours->seen, w.seen);
+    }
+}
+
+// Callisto's events come back in May 2025 after years of missing the disc: first a shadow
+// that grazes the disc for ten minutes while the moon itself passes clear of it, then full
+// ones. Nothing is missed, nothing found that does not happen.
+TEST(FindEvents, FindsAGrazingShadowAndNoPassageThatMisses) {
+    expectEdgesOf(callisto, utOf("2025-04-01T00:00:00"), utOf("2025-06-01T00:00:00"),
+                  {{"2025-05-20T19:43:18.357", callisto, sh, true, true},
+                   {"2025-05-20T19:52:56.289", callisto, sh, false, true},
+                   {"2025-05-28T22:31:50.247", callisto, oc, true, true},
+                   {"2025-05-28T23:10:32.075", callisto, oc, false, true},
+                   {"2025-05-29T02:37:57.219", callisto, ec, true, true},
+                   {"2025-05-29T03:28:56.047", callisto, ec, false, true}});
+}
+
+// In March 2028 Callisto passes behind Jupiter wholly within the planet's shadow: neither
+// edge of that occultation can be seen.
+TEST(FindEvents, MarksTheEdgesOfAnOccultationInsideAnEclipseUnseen) {
+    expectEdgesOf(callisto, utOf("2028-03-15T00:00:00"), utOf("2028-03-17T00:00:00"),
+                  {{"2028-03-15T21:43:41.470", callisto, ec, true, true},
+                   {"2028-03-15T21:54:40.518", callisto, oc, true, false},
+                   {"2028-03-15T22:25:13.763", callisto, oc, false, false},
+                   {"2028-03-16T00:09:15.989", callisto, ec, false, true}});
+}
+
+// A span that begins and ends in the middle of events gives those events whole.
+TEST(FindEvents, GivesTheEventsUnderWayAtASpansEdgesWhole) {
+    const std::vector<Event> found =
+        events::findEvents(january2016(2, 15, 0), january2016(2, 16, 0));
+    struct Want {
+        int moon;
+        Phenomenon phenomenon;
+        const char *start, *end;
+    };
+    const Want want[] = {{callisto, ec, "2016-01-02T11:31:31.226", "2016-01-02T15:09:45.494"},
+                         {io, sh, "2016-01-02T13:00:19.735", "2016-01-02T15:15:37.445"},
+                         {io, tr, "2016-01-02T14:09:46.805", "2016-01-02T16:23:46.182"}};
+    ASSERT_EQ(found.size(), std::size(want));
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        SCOPED_TRACE(want[i].start);
+        EXPECT_EQ(found[i].moon, want[i].moon);
+        EXPECT_EQ(found[i].phenomenon, want[i].phenomenon);
+        EXPECT_NEAR(found[i].startUt, utOf(want[i].start), 30.0 / 86400);
+        EXPECT_NEAR(found[i].endUt, utOf(want[i].end), 30.0 / 86400);
+    }
+}
+
+}  // namespace
