@@ -1,20 +1,13 @@
 #include "app/window_options.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
+#include "app/option_table.h"
 #include "core/ut_offset.h"
 #include "display/devices/local_zone.h"
 
 namespace {
-
-struct Option {
-    std::string_view name;
-    std::string_view value;  // empty for an option without one
-    std::string_view help;
-    void (*take)(WindowOptions& options, const std::string& value);
-};
 
 void takeUtOffset(WindowOptions& options, const std::string& value) {
     if (value != "auto" && (value.empty() || !parseUtOffset(value)))
@@ -26,7 +19,7 @@ void takeUtOffset(WindowOptions& options, const std::string& value) {
 }
 
 // One line an option: its name, its value's name, what --help says of it, what it sets.
-const Option options[] = {
+const Option<WindowOptions> options[] = {
     {"--ut-offset", "H",
      "answers the title screen's offset prompt with H hours, as\n"
      "typed: UT = local time + H (5, -1, -5.5 or -5:30); auto\n"
@@ -42,32 +35,11 @@ const Option options[] = {
      [](WindowOptions& o, const std::string&) { o.showHelp = true; }},
 };
 
-const Option* optionNamed(std::string_view name) {
-    for (const Option& option : options)
-        if (option.name == name) return &option;
-    return nullptr;
-}
-
 }  // namespace
 
 WindowOptions parseWindowOptions(const std::vector<std::string>& arguments) {
     WindowOptions result;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const Option* option = optionNamed(arguments[i]);
-        if (!option) {
-            throw std::invalid_argument(
-                (arguments[i].rfind('-', 0) == 0 ? "unknown option " : "unexpected argument ") +
-                arguments[i] + " (see --help)");
-        }
-        std::string value;
-        if (!option->value.empty()) {
-            if (i + 1 == arguments.size())
-                throw std::invalid_argument(std::string(option->name) +
-                                            " needs a value (see --help)");
-            value = arguments[++i];
-        }
-        option->take(result, value);
-    }
+    takeOptions<WindowOptions>(options, arguments, result);
     return result;
 }
 
@@ -77,21 +49,7 @@ std::string windowUsage() {
         "Shows where Jupiter's four large moons stand, in a window: as seen in a\n"
         "telescope, as curves over the coming seven days, and as seen from above Jupiter.\n\n";
     constexpr std::size_t helpColumn = 20;
-    for (const Option& option : options) {
-        std::string head = "  ";
-        head += option.name;
-        if (!option.value.empty()) {
-            head += ' ';
-            head += option.value;
-        }
-        head.resize(std::max(head.size() + 2, helpColumn), ' ');
-        usage += head;
-        for (const char c : option.help) {
-            usage += c;
-            if (c == '\n') usage.append(helpColumn, ' ');
-        }
-        usage += '\n';
-    }
+    usage += optionsHelp<WindowOptions>(options, helpColumn);
     usage +=
         "\nThe impact-time file MOONSCOP.SL9 (its name in any case) is looked for in the\n"
         "current folder, then in the installed data folder (share/moonscope).\n\n"

@@ -7,12 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make libsdl2-dev libx11-dev libpng-dev zlib1g-dev
-          console-setup-linux libcairo2-dev fonts-dejavu-core)
+          console-setup-linux libcairo2-dev fonts-dejavu-core libical-dev)
 if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format
                xvfb libgl1-mesa-dri xdotool x11-utils openbox imagemagick faketime
                desktop-file-utils appstream man-db dpkg-dev lintian devscripts file python3-ephem
-               poppler-utils libxml2-utils locales
+               poppler-utils libxml2-utils locales python3-icalendar
                chromium libxtst-dev libxdamage-dev clang libclang-rt-14-dev)
     command -v npm >/dev/null || packages+=(npm)
 fi

@@ -15,10 +15,11 @@ fail() { echo "install_test: $1" >&2; exit 1; }
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/moonscope bin/moonscope-replay share/moonscope/MOONSCOP.SL9 \
+for file in bin/moonscope bin/moonscope-replay bin/moonscope-events share/moonscope/MOONSCOP.SL9 \
     share/applications/moonscope.desktop share/metainfo/org.moonscope.plotter.metainfo.xml \
     share/icons/hicolor/96x96/apps/moonscope.png share/icons/hicolor/192x192/apps/moonscope.png \
-    share/man/man1/moonscope.1.gz share/man/man1/moonscope-replay.1.gz; do
+    share/man/man1/moonscope.1.gz share/man/man1/moonscope-replay.1.gz \
+    share/man/man1/moonscope-events.1.gz; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 
@@ -38,7 +39,7 @@ grep -qx 'Exec=moonscope --ut-offset auto' "$prefix/share/applications/moonscope
 appstreamcli validate --no-net "$prefix/share/metainfo/org.moonscope.plotter.metainfo.xml" \
     >"$work/appstream.txt" || { cat "$work/appstream.txt" >&2; fail "the metainfo does not validate"; }
 
-for program in moonscope moonscope-replay; do
+for program in moonscope moonscope-replay moonscope-events; do
     MANPAGER=cat man -l "$prefix/share/man/man1/$program.1.gz" >"$work/$program.txt" 2>"$work/man.err" ||
         fail "man -l did not render the page of $program"
     grep -q -- '--help' "$work/$program.txt" && [ ! -s "$work/man.err" ] ||

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "events/site_altitude.h"
+
+enum class EventsFormat { text, csv, ics };
+
+// The command line of moonscope-events.
+struct EventsOptions {
+    bool showHelp = false;
+    bool showVersion = false;
+    std::optional<double> fromUt;  // Julian day, UT; now when not given
+    int days = 7;
+    bool local = false;                  // local times by the zone's rules (TZ)
+    std::optional<int> utOffsetMinutes;  // local times at this fixed offset: UT = local + it
+    std::optional<events::Site> site;
+    bool visible = false;
+    double jupiterAbove = 5, sunBelow = -6;  // degrees of altitude, for --visible
+    EventsFormat format = EventsFormat::text;
+    bool all = false;  // the edges that cannot be seen too, marked
+};
+
+// The arguments after the program's name. Throws std::invalid_argument with a one-line
+// message naming the option or value that is not valid.
+EventsOptions parseEventsOptions(const std::vector<std::string>& arguments);
+
+// The UT Julian day of a date and time as --from takes it: YYYY-MM-DD or YYYY-MM-DDTHH:MM.
+std::optional<double> parseUtMoment(const std::string& text);
+
+// A span must lie within 1600 to 2400, the years the ephemeris is checked over.
+inline constexpr double firstUtServed = 2305447.5;  // 1600-01-01 00:00
+inline constexpr double endUtServed = 2598007.5;    // 2401-01-01 00:00
+
+// What --help prints.
+std::string eventsUsage();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A program's command line as a table, one line an option: its name, its value's name
+// (empty for an option without one), what --help says of it, and what it sets.
+template <typename Options>
+struct Option {
+    std::string_view name;
+    std::string_view value;
+    std::string_view help;
+    void (*take)(Options& options, const std::string& value);
+};
+
+// Takes the arguments after the program's name into options, line by line of the table.
+// Throws std::invalid_argument with a one-line message naming what is not an option or
+// lacks its value; the table's own lines throw for a value they refuse.
+template <typename Options>
+void takeOptions(std::span<const Option<Options>> table, const std::vector<std::string>& arguments,
+                 Options& options) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const auto option = std::find_if(table.begin(), table.end(),
+                                         [&](const auto& o) { return o.name == arguments[i]; });
+        if (option == table.end()) {
+            throw std::invalid_argument(
+                (arguments[i].rfind('-', 0) == 0 ? "unknown option " : "unexpected argument ") +
+                arguments[i] + " (see --help)");
+        }
+        std::string value;
+        if (!option->value.empty()) {
+            if (i + 1 == arguments.size())
+                throw std::invalid_argument(std::string(option->name) +
+                                            " needs a value (see --help)");
+            value = arguments[++i];
+        }
+        option->take(options, value);
+    }
+}
+
+// The table as --help lists it: each option with its value's name, its help from
+// helpColumn on, a line of help a line of the list.
+template <typename Options>
+std::string optionsHelp(std::span<const Option<Options>> table, std::size_t helpColumn) {
+    std::string help;
+    for (const Option<Options>& option : table) {
+        std::string head = "  ";
+        head += option.name;
+        if (!option.value.empty()) {
+            head += ' ';
+            head += option.value;
+        }
+        head.resize(std::max(head.size() + 2, helpColumn), ' ');
+        help += head;
+        for (const char c : option.help) {
+            help += c;
+            if (c == '\n') help.append(helpColumn, ' ');
+        }
+        help += '\n';
+    }
+    return help;
+}

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# moonscope-events as installed, run from another folder: its three formats, the iCalendar
+# file read back by python3-icalendar, local times by the zone's rules, its version beside
+# the others', its manual page, and one line and status 2 for each bad command line.
+# Usage: events_program_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
+set -euo pipefail
+build=$(realpath "$(dirname "$1")/..")
+[ -f "$build/CMakeCache.txt" ] || { echo "events_program_test: no build folder above $1" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "events_program_test: $1" >&2; exit 1; }
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+events=$prefix/bin/moonscope-events
+[ -x "$events" ] || fail "bin/moonscope-events is not installed"
+mkdir "$work/elsewhere"
+cd "$work/elsewhere"
+
+[ "$("$events" --version)" = "moonscope-events $("$2" --version | sed 's/^moonscope-replay //')" ] ||
+    fail "--version does not give the version of the other programs"
+"$events" --help | grep -q -- '--jupiter-above DEG' || fail "--help does not list the options"
+
+# Text: the day's heading, and each edge's time to the minute, its code and its words.
+"$events" --from 2016-01-02 --days 1 >text.txt
+grep -qx 'Saturday 2016-01-02' text.txt || fail "the text has no heading for the day"
+grep -qx '  13:00  I.Sh.I    Io'"'"'s shadow falls on Jupiter' text.txt ||
+    fail "the text does not show Io's shadow falling on Jupiter at 13:00"
+
+# CSV: its header and one row an edge, local times in New York's winter offset; Jupiter's
+# and the Sun's altitudes there as astronomy-engine gives them (33.06 and 5.52 degrees).
+TZ=America/New_York "$events" --from 2016-01-02 --days 1 --local --site 40.71,-74.01 \
+    --format csv >events.csv
+[ "$(head -1 events.csv)" = "utc,local,moon,phenomenon,edge,code,jupiter_altitude,sun_altitude" ] ||
+    fail "the CSV header is not as documented"
+grep -qx '2016-01-02T13:00:20Z,2016-01-02T08:00:20-05:00,Io,shadow,start,I.Sh.I,33.1,5.5' events.csv ||
+    fail "the CSV row of Io's shadow is not as expected: $(grep I.Sh.I events.csv)"
+[ "$(wc -l <events.csv)" -eq 10 ] || fail "the CSV does not have the day's 9 rows: $(wc -l <events.csv)"
+
+# iCalendar, read back by another library: one event a phenomenon, each with a UID and a
+# start before its end.
+"$events" --from 2016-01-02 --days 1 --format ics >events.ics
+/usr/bin/python3 - events.ics <<'PYTHON' || fail "python3-icalendar does not read the .ics as expected"
+import sys
+from icalendar import Calendar
+calendar = Calendar.from_ical(open(sys.argv[1], 'rb').read())
+assert calendar['VERSION'] == '2.0'
+found = [e for e in calendar.walk('VEVENT')]
+assert len(found) == 6, len(found)
+for e in found:
+    assert e['UID'].endswith('@moonscope-events'), e['UID']
+    assert e.decoded('DTSTART') < e.decoded('DTEND')
+assert any(e['SUMMARY'] == "Io crosses Jupiter" for e in found)
+assert len({str(e['UID']) for e in found}) == len(found)
+PYTHON
+
+# A bad command line: one line on standard error, nothing on standard output, status 2.
+for arguments in "--from 2016-02-30" "--site 91,0" "--days 0" "--format pdf" "--visible" \
+    "--bogus" "--from 1500-01-01"; do
+    status=0
+    # shellcheck disable=SC2086
+    "$events" $arguments >out.txt 2>err.txt || status=$?
+    [ "$status" -eq 2 ] || fail "$arguments: status $status, not 2"
+    [ "$(wc -l <err.txt)" -eq 1 ] && [ ! -s out.txt ] ||
+        fail "$arguments: not one line on standard error alone"
+done
+status=0
+"$events" --from 2016-01-02 >/dev/full 2>err.txt || status=$?
+[ "$status" -eq 1 ] && [ "$(wc -l <err.txt)" -eq 1 ] || fail "a full output did not give status 1 and one line"
+
+MANPAGER=cat man -l "$prefix/share/man/man1/moonscope-events.1.gz" >man.txt 2>man.err ||
+    fail "man -l did not render the manual page"
+grep -q -- '--ut-offset' man.txt && [ ! -s man.err ] || fail "the manual page does not list the options"
+echo "events_program_test: passed"
