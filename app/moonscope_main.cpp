@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         TypedAheadDevice device(window, typedUtOffset(options));
         ProgramState s;
         Screen screen(device, defaultDataFolders());
-        return runProgram(s, screen);
+        return runProgram(s, screen, {}, options.moons);
     } catch (const WindowUnavailable& e) {
         std::cerr << "moonscope: cannot open a window: " << e.what() << '\n';
         return 1;

@@ -1,6 +1,6 @@
-// moonscope.js: the program on a web page. The page passes the address's ?ut-offset= as the
-// window program's --ut-offset; the impact-time file lies in the page's own file system, in
-// the folder the program starts in.
+// moonscope.js: the program on a web page. The page passes the address's ?ut-offset= and
+// ?moons= as the window program's --ut-offset and --moons; the impact-time file lies in the page's
+// own file system, in the folder the program starts in.
 #include <emscripten/emscripten.h>
 
 #include <stdexcept>
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         TypedAheadDevice device(page, typedUtOffset(options));
         ProgramState s;
         Screen screen(device, defaultDataFolders());
-        status = runProgram(s, screen);
+        status = runProgram(s, screen, {}, options.moons);
     }
     tellPageProgramEnded(status, "");
     return status;

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     if (trace) passes.emplace(trace->stream());
     int status = 0;
     try {
-        status = runProgram(s, screen, passes ? passes->observer() : PassObserver{});
+        status = runProgram(s, screen, passes ? passes->observer() : PassObserver{}, options.moons);
     } catch (const EndOfRun&) {
         // The script's keys and idle polls are used up: the run stops where it is.
     }

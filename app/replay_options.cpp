@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/exact_number.h"
+#include "app/moons_option.h"
 #include "display/scan_codes.h"
 
 namespace {
@@ -26,8 +27,8 @@ int digitsAt(const std::string& text, std::size_t from, std::size_t count) {
 }
 
 const std::string_view valueOptions[] = {
-    "--clock", "--clock-step", "--keys",        "--keys-file", "--idle-polls",
-    "--png",   "--png-scale",  "--screen-text", "--trace",     "--dir"};
+    "--clock",     "--clock-step",  "--keys",  "--keys-file", "--idle-polls", "--png",
+    "--png-scale", "--screen-text", "--trace", "--dir",       "--moons"};
 
 // The option's value as a whole number from lowest to highest; a one-line refusal otherwise.
 template <typename Number>
@@ -101,6 +102,8 @@ ReplayOptions parseReplayOptions(const std::vector<std::string>& arguments) {
             options.screenTextFile = value;
         } else if (name == "--trace") {
             options.traceFile = value;
+        } else if (name == "--moons") {
+            options.moons = moonModelNamed(value);
         } else {  // --dir
             options.dataDir = value;
         }
@@ -134,6 +137,8 @@ Runs Moonscope Plotter without a window, on typed-ahead keys and a set clock.
   --dir D             the one folder the impact-time file is looked for in (default:
                       the current folder, then the installed data folder, then for a
                       build the source tree's data/)
+  --moons MODEL       pinned places the moons by the program's own model (the
+                      default); precise places them where they really are
   --help              prints this help and ends
   --version           prints the version and ends
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/moon_model.h"
+#include "core/satellite_model.h"
 #include "display/device.h"
 #include "display/devices/headless_device.h"
 
@@ -20,6 +22,7 @@ struct ReplayOptions {
     std::optional<std::filesystem::path> screenTextFile;
     std::optional<std::filesystem::path> traceFile;
     std::optional<std::filesystem::path> dataDir;  // absent: the default data folders
+    MoonModel moons = pinnedModel;
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "app/moons_option.h"
 #include "app/option_table.h"
 #include "core/ut_offset.h"
 #include "display/devices/local_zone.h"
@@ -25,6 +26,10 @@ const Option<WindowOptions> options[] = {
      "typed: UT = local time + H (5, -1, -5.5 or -5:30); auto\n"
      "answers with the offset of this computer's time zone now",
      takeUtOffset},
+    {"--moons", "MODEL",
+     "pinned places the moons by the program's own model (the\n"
+     "default); precise places them where they really are",
+     [](WindowOptions& o, const std::string& value) { o.moons = moonModelNamed(value); }},
     {"--fullscreen", "", "starts in full screen (F11 or Alt+Enter switch back)",
      [](WindowOptions& o, const std::string&) { o.fullScreen = true; }},
     {"--fast", "", "draws the forecast at full speed instead of an hour a frame",

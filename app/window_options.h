@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/moon_model.h"
+#include "core/satellite_model.h"
+
 // The command line of moonscope, the window program.
 struct WindowOptions {
     bool showHelp = false;
@@ -12,6 +15,7 @@ struct WindowOptions {
     std::optional<std::string> utOffset;
     bool fullScreen = false;
     bool fast = false;  // the loop unpaced, each picture shown once it stops changing
+    MoonModel moons = pinnedModel;
 };
 
 // The arguments after the program's name. Throws std::invalid_argument with a one-line

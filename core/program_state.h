@@ -94,6 +94,12 @@ struct ProgramState {
     float moonEarthY = 0;
     float moonAboveY = 0;
 
+    // The precise model's moons at the pass's moment, in km from Jupiter's centre: along its
+    // equator (east +), across it (north +) and along the line of sight (+ beyond it).
+    MoonNumbers moonEastKm{};
+    MoonNumbers moonNorthKm{};
+    MoonNumbers moonDepthKm{};
+
     // Control.
     std::string modeLetter;
     float stepCount = 0;

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "core/precise_model.h"
+
 TEST(ParseReplayOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
     const ReplayOptions o = parseReplayOptions({});
     EXPECT_FALSE(o.clock);
@@ -15,13 +17,14 @@ TEST(ParseReplayOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
     EXPECT_EQ(o.pngScale, 0);
     EXPECT_FALSE(o.dataDir);
     EXPECT_FALSE(o.showHelp || o.showVersion);
+    EXPECT_EQ(o.moons.placeInKm, pinnedModel.placeInKm);
 }
 
 TEST(ParseReplayOptions, TakesEveryOption) {
     const ReplayOptions o = parseReplayOptions(
         {"--clock", "07-16-1994 23:59:58", "--clock-step", "0.25", "--keys", "\\r{wait 5}",
          "--idle-polls", "0", "--png", "a.png", "--png-scale", "3", "--screen-text", "a.txt",
-         "--trace", "a.json", "--dir", "../data"});
+         "--trace", "a.json", "--dir", "../data", "--moons", "precise"});
     ASSERT_TRUE(o.clock);
     EXPECT_EQ(o.clock->month, 7);
     EXPECT_EQ(o.clock->day, 16);
@@ -38,6 +41,9 @@ TEST(ParseReplayOptions, TakesEveryOption) {
     EXPECT_EQ(o.screenTextFile, "a.txt");
     EXPECT_EQ(o.traceFile, "a.json");
     EXPECT_EQ(o.dataDir, "../data");
+    EXPECT_EQ(o.moons.computeSunAngle, preciseModel.computeSunAngle);
+    EXPECT_EQ(o.moons.computePass, preciseModel.computePass);
+    EXPECT_EQ(o.moons.placeInKm, preciseModel.placeInKm);
 
     EXPECT_EQ(parseReplayOptions({"--keys-file", "k.txt"}).keyScriptFile, "k.txt");
     EXPECT_TRUE(parseReplayOptions({"--help"}).showHelp);
@@ -86,6 +92,8 @@ TEST(ParseReplayOptions, RefusesABadCommandLine) {
         {"--png-scale", "9"},
         {"--png-scale", "1.5"},
         {"--png-scale", "two"},
+        {"--moons", "exact"},
+        {"--moons"},
         {"--colour", "red"},
         {"-k", "x"},
         {"title.png"},

@@ -49,6 +49,13 @@ for polls in 0 5; do
         END { exit bad }' trace.json || fail "--trace lines are not one a pass"
 done
 
+# --moons precise: the same run with the moons where they really are, off the program's own
+# orbits (which are level with Jupiter's equator but for their set tilts).
+"$replay" "${clock[@]}" --keys '\r' --dir "$source/data" --trace pinned.json --idle-polls 0
+"$replay" "${clock[@]}" --keys '\r' --dir "$source/data" --trace precise.json --idle-polls 0 \
+    --moons precise
+cmp -s pinned.json precise.json && fail "--moons precise placed the moons as the program's own model"
+
 # A fatal report: status 1, the report on the screen.
 status=0
 "$replay" "${clock[@]}" --keys '\r{wait 300}i' --dir no_impact_file --screen-text fatal.txt \
@@ -66,6 +73,7 @@ bad_lines=(
     "--keys-file|missing.txt"
     "--dir|missing_folder"
     "--png|missing_folder/screen.png"
+    "--moons|exact"
     "--frobnicate|1"
     "stray"
     "--png"

@@ -6,20 +6,28 @@
 
 #include <gtest/gtest.h>
 
+#include "core/precise_model.h"
+
 TEST(ParseWindowOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
     const WindowOptions o = parseWindowOptions({});
     EXPECT_FALSE(o.showHelp || o.showVersion || o.fullScreen || o.fast);
     EXPECT_FALSE(o.utOffset);
+    EXPECT_EQ(o.moons.placeInKm, pinnedModel.placeInKm);
 }
 
 TEST(ParseWindowOptions, TakesEveryOption) {
     const WindowOptions o = parseWindowOptions(
-        {"--fullscreen", "--ut-offset", "-5:30", "--fast", "--version", "--help"});
+        {"--fullscreen", "--ut-offset", "-5:30", "--fast", "--moons", "precise", "--version",
+         "--help"});
     EXPECT_TRUE(o.fullScreen);
     EXPECT_TRUE(o.fast);
     EXPECT_TRUE(o.showVersion);
     EXPECT_TRUE(o.showHelp);
     EXPECT_EQ(o.utOffset, "-5:30");
+    EXPECT_EQ(o.moons.computeSunAngle, preciseModel.computeSunAngle);
+    EXPECT_EQ(o.moons.computePass, preciseModel.computePass);
+    EXPECT_EQ(o.moons.placeInKm, preciseModel.placeInKm);
+    EXPECT_EQ(parseWindowOptions({"--moons", "pinned"}).moons.placeInKm, pinnedModel.placeInKm);
 
     for (const char* offset : {"auto", "5", "-1", "-5.5", "9.5", "-5:45", "24", "-0"}) {
         SCOPED_TRACE(offset);
@@ -48,6 +56,9 @@ TEST(ParseWindowOptions, RefusesWithOneLineNamingWhatIsWrong) {
         {{"--ut-offset", "Auto"}, "Auto"},
         {{"--ut-offset", "east"}, "east"},
         {{"--help=1"}, "--help=1"},
+        {{"--moons"}, "--moons"},
+        {{"--moons", "Precise"}, "Precise"},
+        {{"--moons", ""}, "--moons"},
     };
     for (const Case& c : cases) {
         std::string all;
@@ -66,6 +77,7 @@ TEST(ParseWindowOptions, RefusesWithOneLineNamingWhatIsWrong) {
 
 TEST(WindowUsage, ListsEveryOption) {
     const std::string usage = windowUsage();
-    for (const char* option : {"--ut-offset H", "--fullscreen", "--fast", "--version", "--help"})
+    for (const char* option : {"--ut-offset H", "--moons MODEL", "--fullscreen", "--fast", "--version",
+                               "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window program's UT offset in zones of +5:30 and of Central Europe's summer:
 # --ut-offset auto, --ut-offset -5:30 and a typed -5.5 show the UT that moonscope-replay
-# shows for the same offset. The forecast is drawn at once (--fast): its sweep in the window
+# shows for the same offset, also with the moons placed by the precise model. The forecast is drawn at once (--fast): its sweep in the window
 # has a test of its own.
 # Usage: window_zones_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
 set -euo pipefail
@@ -36,6 +36,14 @@ start_program "$india" --fast
 expect_screen "at the start" title.png
 for key in minus 5 period 5 Return; do send_key "$key"; done
 expect_screen "after typing -5.5" india.png
+send_key x
+expect_end Return 0
+# The moons where they really are, as the replay tool places them.
+replay_at '-5.5\r' india-precise.png --moons precise
+cmp -s "$work/india.png" "$work/india-precise.png" &&
+    { echo "window_zones_test: --moons precise drew the program's own model" >&2; exit 1; }
+start_program "$india" --fast --ut-offset -5:30 --moons precise
+expect_screen "with --moons precise" india-precise.png
 send_key x
 expect_end Return 0
 start_program "$europe" --fast --ut-offset auto

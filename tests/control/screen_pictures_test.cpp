@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "core/mode.h"
+#include "core/precise_model.h"
+#include "core/satellite_model.h"
 #include "tests/control/session.h"
 #include "tests/display/example_moment.h"
 #include "tests/support/golden_picture.h"
@@ -21,6 +25,16 @@ constexpr long sweepPasses = 169;
 
 Script typed(std::string_view text) {
     return Script().type(text);
+}
+
+void expectGoldenScreenshots(std::span<const Screenshot> screenshots, const MoonModel& model) {
+    for (const Screenshot& shot : screenshots) {
+        SCOPED_TRACE(shot.name);
+        Session session(shot.keys, july16At15h, shot.idlePolls);
+        session.model = model;
+        EXPECT_FALSE(session.run()) << "the program ended";
+        expectGoldenPicture(session.screen.raster(), "control", shot.name);
+    }
 }
 
 }  // namespace
@@ -44,12 +58,20 @@ TEST(ScreenPictures, MatchTheGoldenPictures) {
         {"impact_view", typed("\riE"), 0},
         {"exit_screen", typed("\rx"), 0},
     };
-    for (const Screenshot& shot : screenshots) {
-        SCOPED_TRACE(shot.name);
-        Session session(shot.keys, july16At15h, shot.idlePolls);
-        EXPECT_FALSE(session.run()) << "the program ended";
-        expectGoldenPicture(session.screen.raster(), "control", shot.name);
-    }
+    expectGoldenScreenshots(screenshots, pinnedModel);
+}
+
+// The moons where they really are: across Jupiter's equator as well as along it, and the Sun
+// where Jupiter's phase angle puts it.
+TEST(ScreenPictures, MatchTheGoldenPicturesOfThePreciseModel) {
+    const Screenshot screenshots[] = {
+        {"precise_main_display_after_the_sweep", typed("\r"), sweepPasses - 1},
+        // Callisto beyond Jupiter and in line with it, yet clear of the disc: Jupiter's equator
+        // is tilted to the Earth enough that year for it to pass north of it, below on the strip.
+        {"precise_callisto_north_of_jupiter", typed("\rd1\r11\r2024\r22\r0\r"), 0},
+        {"precise_impact_view", typed("\riE"), 0},
+    };
+    expectGoldenScreenshots(screenshots, preciseModel);
 }
 
 // What the window shows while the first pass runs: the screen as built, before any moon.

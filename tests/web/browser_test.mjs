@@ -71,10 +71,10 @@ function serve(folder) {
 
 // The replay's picture after the keys, each followed by enough idle polls for the sweep, as
 // the page gets a key only once its screen is still.
-function replayPicture(keys, name, wantStatus = 0) {
+function replayPicture(keys, name, wantStatus = 0, options = []) {
   const file = join(work, `${name}.png`);
   const run = spawnSync(replay, ['--clock', replayClock, '--dir', dataFolder, '--keys', keys,
-                                 '--png', file], { stdio: 'inherit' });
+                                 '--png', file, ...options], { stdio: 'inherit' });
   if (run.status !== wantStatus) throw new Error(`${name}: the replay tool ended with ${run.status}`);
   return PNG.sync.read(readFileSync(file));
 }
@@ -282,6 +282,18 @@ async function runOfflineSession(browser) {
   await page.close();
 }
 
+// The address's moons=precise places the moons where they really are, as the replay's
+// --moons precise does.
+async function runPreciseSession(browser, url) {
+  const want = replayPicture('-5:30\\r{wait 300}', 'precise', 0, ['--moons', 'precise']);
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(fixClock);
+  await page.goto(`${url}index.html?ut-offset=-5:30&moons=precise`);
+  await expectPicture(page, want, 'moons=precise');
+  log("?moons=precise: the canvas equals the replay's picture with --moons precise");
+  await page.close();
+}
+
 // The break key at the title screen: the fatal report, after a key the page's line, and its
 // button starts the program again.
 async function runBreakSession(browser, url) {
@@ -384,6 +396,7 @@ async function main() {
     await runUtOffsetSessions(browser, url);
     await runPhoneSession(browser, url);
     await runOfflineSession(browser);
+    await runPreciseSession(browser, url);
     await measureLiveDisplay(browser, url);
     await browser.close();
   } finally {
