@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/initialise_state.h"
+#include "core/moon_placement.h"
 #include "display/devices/headless_device.h"
 #include "impact/impact_selection.h"
 
@@ -10,7 +11,7 @@ class ImpactMark : public testing::Test {
 protected:
     ImpactMark() {
         initialiseState(s_);
-        s_.jupiterRadiusPx = 5.8485599f;
+        deriveScale(s_);
     }
 
     ProgramState s_;
