@@ -22,6 +22,7 @@ run_benchmarks() {
         awk -F, '$1 ~ /_median"$/ { name = $1; gsub(/"|_median/, "", name); print name, $3, $5, $(NF - 1) }'
 }
 timed=$(run_benchmarks '^BM_(ForecastPass|LivePass|ForecastSweep|DateStep|HelpViewAndReturn|PngOfMainDisplay|JupiterSkyAt)$' $repetitions)
+chart=$(run_benchmarks '^BM_(MonthPdf|MonthSvg|YearOfPdfs)$' $repetitions)
 flat=$(run_benchmarks '^BM_(DateStepsAndHelpViews/(10|1000)|LivePasses/(1000|1000000))/' 3)
 figure() { awk -v name="$1" '$1 == name { printf "%.3g %s", $2, $3 }' <<<"$2"; }
 # Of the flat rows: the time of one round or pass (the run's time divided by their number,
@@ -46,6 +47,13 @@ else
         { time "$replay" "${process[@]}" >/dev/null 2>&1; } 2>&1 | awk '{ print ($1 + $2) * 1000 }'
     }
 fi
+# The sizes of the chart program's own files for January 2027 on A4, in kB of 1000 bytes.
+chart_files=$(mktemp -d)
+"$build/app/moonscope-chart" 2027-01 --paper a4 -o "$chart_files/month.pdf"
+"$build/app/moonscope-chart" 2027-01 --paper a4 -o "$chart_files/month.svg"
+pdf_size="$(($(stat -c %s "$chart_files/month.pdf") / 1000)) kB"
+svg_size="$(($(stat -c %s "$chart_files/month.svg") / 1000)) kB"
+rm -rf "$chart_files"
 task_clock=$(for _ in $(seq 21); do one_run; done | sort -g | awk '{ v[NR] = $1 } END { printf "%.3g ms", v[int((NR + 1) / 2)] }')
 
 printf '| %-62s | %-10s | %-10s | %-10s |\n' "goal (medians: $repetitions repetitions, 3 for the flat rows)" "target" "before" "now"
@@ -59,6 +67,11 @@ row "a date step (BM_DateStep)" "< 20 us" "36.6 us" "$(figure BM_DateStep "$time
 row "a help view and return (BM_HelpViewAndReturn)" "< 70 us" "151 us" "$(figure BM_HelpViewAndReturn "$timed")"
 row "--png: the main display to a file (BM_PngOfMainDisplay)" "< 1.5 ms" "6.26 ms" "$(figure BM_PngOfMainDisplay "$timed")"
 row "a precise moment: four moons, light time (BM_JupiterSkyAt)" "< 3 us" "-" "$(figure BM_JupiterSkyAt "$timed")"
+row "a month's chart as a PDF, written and synced (BM_MonthPdf)" "< 150 ms" "-" "$(figure BM_MonthPdf "$chart")"
+row "  as an SVG (BM_MonthSvg)" "-" "-" "$(figure BM_MonthSvg "$chart")"
+row "  the PDF's size (moonscope-chart 2027-01 -o month.pdf)" "< 400 kB" "-" "$pdf_size"
+row "  the SVG's size (moonscope-chart 2027-01 -o month.svg)" "< 1000 kB" "-" "$svg_size"
+row "a year of charts, 12 PDFs (BM_YearOfPdfs)" "< 2 s" "-" "$(figure BM_YearOfPdfs "$chart")"
 row "a round of 40 date steps and a help view, 10 rounds" "flat" "2.1 ms" "$(each BM_DateStepsAndHelpViews/10/iterations:1 10 ms)"
 row "  the same, 1000 rounds" "flat" "2.1 ms" "$(each BM_DateStepsAndHelpViews/1000/iterations:1 1000 ms)"
 row "  peak resident growth after the first round, 1000 rounds" "flat" "0 KiB" "$(growth BM_DateStepsAndHelpViews/1000/iterations:1)"
