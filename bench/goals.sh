@@ -23,6 +23,7 @@ run_benchmarks() {
 }
 timed=$(run_benchmarks '^BM_(ForecastPass|LivePass|ForecastSweep|DateStep|HelpViewAndReturn|PngOfMainDisplay|JupiterSkyAt)$' $repetitions)
 chart=$(run_benchmarks '^BM_(MonthPdf|MonthSvg|YearOfPdfs)$' $repetitions)
+events=$(run_benchmarks '^BM_(EventsOfAYear|EventsOfACentury/iterations:1)$' $repetitions)
 flat=$(run_benchmarks '^BM_(DateStepsAndHelpViews/(10|1000)|LivePasses/(1000|1000000))/' 3)
 figure() { awk -v name="$1" '$1 == name { printf "%.3g %s", $2, $3 }' <<<"$2"; }
 # Of the flat rows: the time of one round or pass (the run's time divided by their number,
@@ -72,6 +73,8 @@ row "  as an SVG (BM_MonthSvg)" "-" "-" "$(figure BM_MonthSvg "$chart")"
 row "  the PDF's size (moonscope-chart 2027-01 -o month.pdf)" "< 400 kB" "-" "$pdf_size"
 row "  the SVG's size (moonscope-chart 2027-01 -o month.svg)" "< 1000 kB" "-" "$svg_size"
 row "a year of charts, 12 PDFs (BM_YearOfPdfs)" "< 2 s" "-" "$(figure BM_YearOfPdfs "$chart")"
+row "a year of the four moons' events (BM_EventsOfAYear)" "< 20 ms" "-" "$(figure BM_EventsOfAYear "$events")"
+row "  a century of them (BM_EventsOfACentury)" "< 2 s" "-" "$(figure BM_EventsOfACentury/iterations:1 "$events")"
 row "a round of 40 date steps and a help view, 10 rounds" "flat" "2.1 ms" "$(each BM_DateStepsAndHelpViews/10/iterations:1 10 ms)"
 row "  the same, 1000 rounds" "flat" "2.1 ms" "$(each BM_DateStepsAndHelpViews/1000/iterations:1 1000 ms)"
 row "  peak resident growth after the first round, 1000 rounds" "flat" "0 KiB" "$(growth BM_DateStepsAndHelpViews/1000/iterations:1)"

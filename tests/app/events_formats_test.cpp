@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ephemeris/galilean_moons.h"
+#include "events/event_search.h"
 
 namespace {
 
@@ -47,8 +49,10 @@ struct Zone {
         tzset();
     }
     ~Zone() {
-        if (before) setenv("TZ", before->c_str(), 1);
-        else unsetenv("TZ");
+        if (before)
+            setenv("TZ", before->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     std::optional<std::string> before;
@@ -90,10 +94,10 @@ TEST(EventsCsv, GivesEachEdgeItsZonesOffsetAtThatMoment) {
 
     options.local = false;
     options.utOffsetMinutes = 330;  // UT = local time + 5:30
-    EXPECT_EQ(linesOf(eventsCsv(listEvents(crossing, options), options, 2457474.5,
-                                2457475.5))[1]
-                  .substr(0, 47),
-              "2016-03-27T00:30:00Z,2016-03-26T19:00:00-05:30,");
+    EXPECT_EQ(
+        linesOf(eventsCsv(listEvents(crossing, options), options, 2457474.5, 2457475.5))[1].substr(
+            0, 47),
+        "2016-03-27T00:30:00Z,2016-03-26T19:00:00-05:30,");
 }
 
 // Jupiter's and the Sun's altitudes at Paris by astronomy-engine: at 05:34:43 Jupiter
@@ -132,7 +136,7 @@ TEST(EventsText, ListsTheEdgesDayByDayWithCodesBesideWords) {
              "  16:24  I.Tr.E    Io ends its transit",
          }) {
         EXPECT_NE(text.find(std::string(line) + '\n'), std::string::npos) << line << "\nin\n"
-                                                                           << text;
+                                                                          << text;
     }
 }
 
@@ -183,7 +187,8 @@ TEST(EventsCalendar, ParsesBackAsValidICalendarWithAnEventAPhenomenon) {
          "20160102T162346Z", "I.Tr.E 2016-01-02T16:23:46Z: Io ends its transit."},
     };
     std::size_t i = 0;
-    for (icalcomponent* e = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+    for (icalcomponent* e =
+             icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
          e; e = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT), ++i) {
         ASSERT_LT(i, std::size(want));
         SCOPED_TRACE(want[i].uid);
@@ -208,6 +213,40 @@ TEST(EventsCalendar, LeavesOutAPhenomenonWithNoEdgeSeenUnlessAll) {
     options.all = true;
     EXPECT_NE(eventsCalendar(listEvents(hidden, options), options, 0).find("BEGIN:VEVENT"),
               std::string::npos);
+}
+
+// Each event of a calendar as its UID, start and end.
+std::vector<std::string> eventsOf(const std::string& ics) {
+    std::vector<std::string> found;
+    for (const std::string& line : linesOf(ics)) {
+        if (line.rfind("UID:", 0) == 0) found.push_back(line.substr(4));
+        if (line.rfind("DTSTART:", 0) == 0 || line.rfind("DTEND:", 0) == 0)
+            found.back() += ' ' + line;
+    }
+    return found;
+}
+
+// A newer file, made for a span that overlaps, gives the same phenomena the same UIDs and
+// times, so that a calendar importing it updates them instead of adding them again.
+TEST(EventsCalendar, GivesAPhenomenonTheSameUidAndTimesInAnyFileThatHoldsIt) {
+    EventsOptions options;
+    const auto calendarOf = [&](double from, double to, long long now) {
+        return eventsOf(
+            eventsCalendar(listEvents(events::findEvents(from, to), options), options, now));
+    };
+    // 1 to 8 January, and 5 January to 4 February, made a day apart.
+    const std::vector<std::string> week = calendarOf(2457388.5, 2457395.5, 1767225600),
+                                   month = calendarOf(2457392.5, 2457422.5, 1767312000);
+    std::size_t shared = 0;
+    for (const std::string& event : week) {
+        // The UID ends in the start's minute, YYYYMMDDTHHMMZ.
+        const std::string day = event.substr(event.rfind('-', event.find('@')) + 1, 8);
+        if (day < "20160105") continue;
+        SCOPED_TRACE(event);
+        EXPECT_NE(std::find(month.begin(), month.end(), event), month.end());
+        ++shared;
+    }
+    EXPECT_GT(shared, 10u);
 }
 
 }  // namespace
