@@ -19,8 +19,8 @@ TEST(ParseEventsOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
 TEST(ParseEventsOptions, TakesEveryOption) {
     const EventsOptions o = parseEventsOptions(
         {"--from", "2027-01-05T21:14", "--days", "30", "--local", "--ut-offset", "-5:30", "--site",
-         "-33.87,151.21", "--visible", "--jupiter-above", "10.5", "--sun-below", "-12",
-         "--format", "ics", "--all", "--version", "--help"});
+         "-33.87,151.21", "--visible", "--jupiter-above", "10.5", "--sun-below", "-12", "--format",
+         "ics", "--all", "--version", "--help"});
     EXPECT_DOUBLE_EQ(*o.fromUt, 2461410.5 + (21 + 14 / 60.0) / 24);
     EXPECT_EQ(o.days, 30);
     EXPECT_TRUE(o.local && o.visible && o.all && o.showVersion && o.showHelp);
@@ -60,8 +60,10 @@ TEST(ParseUtMoment, TakesRealDatesOfTheGregorianCalendarOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const auto got = parseUtMoment(c.text);
-        if (c.want == 0) EXPECT_FALSE(got);
-        else EXPECT_DOUBLE_EQ(got.value_or(0), c.want);
+        if (c.want == 0)
+            EXPECT_FALSE(got);
+        else
+            EXPECT_DOUBLE_EQ(got.value_or(0), c.want);
     }
 }
 
