@@ -10,7 +10,11 @@ turned by the position angle of Jupiter's pole into offsets along the equator. P
 median and worst difference of each moon in pixels of the Earth view and in Jupiter radii,
 in each frame, as a Markdown table.
 
+With --moons precise the replay tool places the moons by the precise ephemeris instead of the
+program's own model.
+
 Usage: tools/position_accuracy.py [--replay build/app/moonscope-replay] [--moments N] [--seed S]
+                                  [--moons pinned|precise]
 """
 import argparse
 import json
@@ -55,7 +59,7 @@ def pole_angle(date):
                       math.cos(POLE_DEC) * math.sin(dec) * math.cos(POLE_RA - ra))
 
 
-def program_offsets(replay, moments):
+def program_offsets(replay, moments, model):
     """Each moon's moonX - 200 at each moment, east positive, as the program draws it."""
     keys = "\\r" + "".join(f"d{mo}\\r{d}\\r{y}\\r{h}\\r{mi}\\r" for y, mo, d, h, mi in moments)
     with tempfile.TemporaryDirectory() as folder:
@@ -63,7 +67,8 @@ def program_offsets(replay, moments):
         with open(key_file, "w") as out:
             out.write(keys)
         subprocess.run([os.path.abspath(replay), "--clock", "01-01-2001 00:00:00", "--keys-file", key_file,
-                        "--idle-polls", "1", "--trace", trace_file], check=True, cwd=folder)
+                        "--idle-polls", "1", "--trace", trace_file, "--moons", model], check=True,
+                       cwd=folder)
         with open(trace_file) as trace:
             passes = [json.loads(line) for line in trace]
     # The date mode's pass at each moment, in the order they were typed.
@@ -82,10 +87,11 @@ def main():
     parser.add_argument("--replay", default="build/app/moonscope-replay")
     parser.add_argument("--moments", type=int, default=3000)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--moons", choices=("pinned", "precise"), default="pinned")
     options = parser.parse_args()
 
     moments = random_moments(options.moments, options.seed)
-    offsets = program_offsets(options.replay, moments)
+    offsets = program_offsets(options.replay, moments, options.moons)
     print(f"{len(moments)} moments from 2001 to 2039, the Earth view's offset from Jupiter against\n"
           "python3-ephem's, celestial east-west and along Jupiter's equator\n")
     print("| moon | frame | median (pixels) | worst (pixels) | median (Jupiter radii) | "
