@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/chart_events.h"
 #include "app/chart_options.h"
 #include "app/pinned_chart_moons.h"
 #include "chart/chart_fonts.h"
@@ -43,8 +44,9 @@ int main(int argc, char** argv) {
     }
     try {
         const ChartRequest request{options.year, options.month, options.zone, paper, options.view};
-        const ChartPage page =
+        ChartPage page =
             monthChart(request, options.pinnedMoons ? pinnedChartMoons() : preciseChartMoons());
+        page.events = chartEventLines(page.bands, options.zone);
         writeChart(page, *out, options.format, options.dotsPerInch);
     } catch (const std::runtime_error& e) {
         std::cerr << programName << e.what() << '\n';

@@ -4,16 +4,19 @@
 #include <filesystem>
 #include <string>
 
+#include "app/chart_events.h"
 #include "chart/month_chart.h"
 #include "chart/write_chart.h"
 
 namespace {
 
-// A month's chart written as moonscope-chart writes it, its file synced and put in place.
+// A month's chart written as moonscope-chart writes it: the curves and the events searched,
+// the page drawn, its file synced and put in place.
 double writeMonth(int year, int month, ChartFormat format, const std::filesystem::path& file) {
     OutputFile out(file);
-    writeChart(monthChart({year, month, {}, Paper::a4, View::westLeft}, preciseChartMoons()), out,
-               format, 150);
+    ChartPage page = monthChart({year, month, {}, Paper::a4, View::westLeft}, preciseChartMoons());
+    page.events = chartEventLines(page.bands, {});
+    writeChart(page, out, format, 150);
     return double(std::filesystem::file_size(file));
 }
 
@@ -24,7 +27,7 @@ std::filesystem::path benchFile(const char* name) {
 
 }  // namespace
 
-// January 2027 as a PDF and as an SVG: the curves from the ephemeris, the page, the file.
+// January 2027 as a PDF and as an SVG.
 static void BM_MonthPdf(benchmark::State& state) {
     const std::filesystem::path file = benchFile(".pdf");
     double bytes = 0;

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int columns = 3;
-constexpr double columnWidth = 21, largestLineHeight = 3.2, keyHeight = 16;
+constexpr double largestLineHeight = 3.2, keyHeight = 16, largestPoints = 6.5;
 
 }  // namespace
 
@@ -22,22 +22,26 @@ void drawEventsTable(cairo_t* cr, const PageLayout& layout, const std::string& z
     const double top = layout.tableTop + 8, bottom = layout.chartBottom - keyHeight;
     const int perColumn = std::max<int>(1, int((events.size() + columns - 1) / columns));
     const double lineHeight = std::min(largestLineHeight, (bottom - top) / perColumn);
-    const double points = std::min(7.0, lineHeight / 0.42);
+    const double points = std::min(largestPoints, lineHeight / 0.42);
+    const double columnWidth = (layout.tableRight - left) / columns;
+    const double dayWidth = textWidth(cr, fonts.bold, points, "31");
+    const double timeWidth = textWidth(cr, fonts.regular, points, "00:00");
     for (std::size_t k = 0; k < events.size(); ++k) {
         const int column = int(k) / perColumn, row = int(k) % perColumn;
         const double x = left + column * columnWidth, y = top + row * lineHeight;
         const EventLine& line = events[k];
         if (row == 0 || events[k - 1].day != line.day)
-            showText(cr, fonts.bold, points, x + 4, y, std::to_string(line.day), Align::right);
-        showText(cr, fonts.regular, points, x + 5.5, y, line.time);
-        showText(cr, fonts.regular, points, x + 13, y, line.code);
+            showText(cr, fonts.bold, points, x + dayWidth, y, std::to_string(line.day),
+                     Align::right);
+        showText(cr, fonts.regular, points, x + dayWidth + 1.2, y, line.time);
+        showText(cr, fonts.regular, points, x + dayWidth + timeWidth + 2.2, y, line.code);
     }
 
     const char* const key[] = {
-        "I Io, II Europa, III Ganymede, IV Callisto",
-        "Tr transit across the disc, Sh its shadow on the disc,",
-        "Oc occultation behind the disc, Ec eclipse in the shadow;",
-        "I/E ingress/egress, D/R disappearance/reappearance.",
+        "I Io, II Europa, III Ganymede, IV Callisto;",
+        "Tr transit across the disc, Sh the shadow on it,",
+        "Oc occultation behind it, Ec eclipse in its shadow;",
+        "I/E ingress/egress, D/R disappearance/reappearance",
     };
     double y = layout.chartBottom - keyHeight + 5;
     for (const char* line : key) {

@@ -6,13 +6,17 @@ constexpr double mmPerPoint = 25.4 / 72;
 
 }  // namespace
 
-void showText(cairo_t* cr, cairo_font_face_t* font, double points, double x, double y,
-              const std::string& text, Align align) {
+double textWidth(cairo_t* cr, cairo_font_face_t* font, double points, const std::string& text) {
     cairo_set_font_face(cr, font);
     cairo_set_font_size(cr, points * mmPerPoint);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
-    const double width = extents.x_advance;
+    return extents.x_advance;
+}
+
+void showText(cairo_t* cr, cairo_font_face_t* font, double points, double x, double y,
+              const std::string& text, Align align) {
+    const double width = textWidth(cr, font, points, text);
     cairo_move_to(cr,
                   align == Align::left     ? x
                   : align == Align::centre ? x - width / 2

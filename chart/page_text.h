@@ -8,5 +8,8 @@
 // (both in millimetres, the page's unit).
 enum class Align { left, centre, right };
 
+// The width of the text set so, in millimetres.
+double textWidth(cairo_t* cr, cairo_font_face_t* font, double points, const std::string& text);
+
 void showText(cairo_t* cr, cairo_font_face_t* font, double points, double x, double y,
               const std::string& text, Align align = Align::left);

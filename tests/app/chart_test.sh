@@ -23,6 +23,36 @@ awk 'NR > 2 && $(NF - 4) != "yes" { bad = 1 } END { exit bad }' fonts.txt ||
 pdftoppm -r 30 -png moonscope-2027-01.pdf page 2>poppler.txt || fail "pdftoppm failed"
 [ ! -s poppler.txt ] || fail "pdftoppm said: $(cat poppler.txt)"
 
+# The events' table on the page, read back from the PDF, is what moonscope-events lists for the
+# same days: in UT, at a fixed offset (local days and times), and for a month near a season of
+# Callisto's events that has none of them.
+events=$(dirname "$chart")/moonscope-events
+page_table() {  # PDF: "day hh:mm code", a line an edge, in the order the table gives them
+    pdftotext -raw "$1" - | awk '
+        /^Events \(/ { table = 1; next }
+        table && /^([0-9]+ )?[0-9][0-9]:[0-9][0-9] [IV]+\.[A-Z][a-z]\.[A-Z]$/ {
+            if (NF == 3) { day = $1 + 0; print day, $2, $3 } else print day, $1, $2 }'
+}
+listed_table() {  # moonscope-events ARGUMENTS: the same from its text
+    "$events" "$@" | awk '
+        /^[A-Z][a-z]+day [0-9-]+/ { day = substr($2, 9, 2) + 0; next }
+        /^  [0-9][0-9]:[0-9][0-9]/ { for (i = 2; i <= NF; i++) if ($i ~ /^[IV]+\./) break
+                                     print day, $1, $i }'
+}
+for check in "2027-01|--from 2027-01-01 --days 31" \
+    "2027-01 --ut-offset -1|--from 2026-12-31T23:00 --days 31 --ut-offset -1" \
+    "2025-04|--from 2025-04-01 --days 30"; do
+    chart_line=${check%%|*} events_line=${check#*|}
+    # shellcheck disable=SC2086
+    "$chart" $chart_line -o table.pdf
+    page_table table.pdf >page.txt
+    # shellcheck disable=SC2086
+    listed_table $events_line >listed.txt
+    [ "$(wc -l <page.txt)" -gt 100 ] || fail "$chart_line: only $(wc -l <page.txt) events on the page"
+    diff page.txt listed.txt >table.diff || fail "$chart_line: the page's events differ: $(head -5 table.diff)"
+done
+grep -q ' IV\.' page.txt && fail "2025-04 has Callisto's events on the page"
+
 # The SVG is XML; the PNG is the page at 150 dots to the inch, or as asked.
 "$chart" 2027-01 -o chart.svg
 xmllint --noout chart.svg 2>xml.txt || fail "the SVG does not parse: $(head -3 xml.txt)"

@@ -230,7 +230,7 @@ TEST(ChartAgainstEphemeris, EachCurveStandsWhereTheMoonIsAndBreaksWhereItIsHidde
                 const double slope =
                     (alongAt(t + rowDays / 2) - alongAt(t - rowDays / 2)) * seen.radius;
                 const double stroke = moonStyles[m].widthMm * pxPerMm;
-                if (!run || std::fabs(run->area / (stroke * std::hypot(1, slope)) - 1) > 0.2 ||
+                if (!run || std::fabs(run->area / (stroke * std::hypot(1, slope)) - 1) > 0.12 ||
                     std::fabs(slope) > 8)
                     continue;
                 ++seenCount;

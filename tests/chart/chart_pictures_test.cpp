@@ -1,4 +1,5 @@
-// Both views of a month's page as small pictures, compared with committed ones. The fonts
+// Both views of a month's page, its events listed, as small pictures compared with committed
+// ones, as moonscope-chart writes them. The fonts
 // are read from their files, so the page is drawn in the same letters on every machine; a
 // difference of a few levels in a channel (cairo's or FreeType's rounding) is let pass.
 //
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/chart_events.h"
 #include "chart/month_chart.h"
 #include "chart/write_chart.h"
 #include "display/devices/png_io.h"
@@ -34,7 +36,9 @@ void expectGoldenChart(const ChartRequest& request, const std::string& name) {
     std::filesystem::create_directories("test-output");
     {
         OutputFile out(actualPath);
-        writeChart(monthChart(request, preciseChartMoons()), out, ChartFormat::png, dotsPerInch);
+        ChartPage page = monthChart(request, preciseChartMoons());
+        page.events = chartEventLines(page.bands, request.zone);
+        writeChart(page, out, ChartFormat::png, dotsPerInch);
     }
     if (std::getenv("MOONSCOPE_UPDATE_GOLDEN")) {
         std::filesystem::create_directories(golden.parent_path());
