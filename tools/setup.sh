@@ -13,7 +13,8 @@ if [ "${1:-run}" = test ]; then
                xvfb libgl1-mesa-dri xdotool x11-utils openbox imagemagick faketime
                desktop-file-utils appstream man-db dpkg-dev lintian devscripts file python3-ephem
                poppler-utils libxml2-utils locales python3-icalendar
-               chromium libxtst-dev libxdamage-dev clang libclang-rt-14-dev)
+               chromium libxtst-dev libxdamage-dev clang libclang-rt-14-dev
+               dbus-daemon dbus-bin)
     command -v npm >/dev/null || packages+=(npm)
 fi
 if [ "${1:-run}" = test ] || [ "${1:-run}" = web ]; then

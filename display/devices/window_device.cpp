@@ -19,6 +19,7 @@
 #include "display/devices/ending_signals.h"
 #include "display/devices/local_clock.h"
 #include "display/devices/sharp_scaling.h"
+#include "display/devices/video_start.h"
 #include "display/devices/window_pace.h"
 #include "display/latin1.h"
 #include "display/scan_codes.h"
@@ -108,11 +109,18 @@ int endOnLostDisplay(Display*) {
 
 // While the window closes, SDL may still wake its own event wait through a second connection
 // with a message to the window it has just destroyed; the server's answer, an error, comes
-// when SDL closes that connection, and Xlib's own handler would end the program with it.
+// when SDL closes that connection, and is of no account. Any other error ends the program,
+// as Xlib's own handler would, but in one line: such as the window destroyed by another
+// client.
 bool windowClosing = false;
-XErrorHandler xlibErrorHandler = nullptr;
 int onXError(Display* display, XErrorEvent* error) {
-    return windowClosing ? 0 : xlibErrorHandler(display, error);
+    if (windowClosing) return 0;
+    char reason[256] = "";
+    XGetErrorText(display, error->error_code, reason, sizeof reason);
+    const std::string message =
+        "moonscope: the display refused the window: " + std::string(reason) + "\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, message.data(), message.size());
+    _exit(1);
 }
 
 // SDL's video started, and stopped again when the window is gone.
@@ -122,8 +130,8 @@ struct VideoSession {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // Set before SDL starts: SDL puts back the handler it found when it stops.
         windowClosing = false;
-        const XErrorHandler found = XSetErrorHandler(onXError);
-        if (found != onXError) xlibErrorHandler = found;
+        XSetErrorHandler(onXError);
+        keepVideoToWhatIsThere();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowUnavailable(SDL_GetError());
         XSetIOErrorHandler(endOnLostDisplay);
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The window program ends as a shell expects: SIGTERM from outside with status 143, SIGINT
-# with 130, and the loss of the X server with one line and status 1.
+# with 130, and its window destroyed by another client or the loss of the X server with one
+# line and status 1.
 # Usage: window_signals_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
 set -euo pipefail
 moonscope=$(realpath "$1") replay=$(realpath "$2") source=$(realpath "$3")
@@ -16,6 +17,18 @@ for signal in TERM:143 INT:130; do
     kill -s "${signal%:*}" "$program_pid"
     expect_status "after SIG${signal%:*}" "${signal#*:}"
 done
+
+# Another client destroys the window: one line, status 1, as for the X server's end.
+start_program
+expect_screen "at the start" title.png
+find_window && xdotool windowclose "$window"
+expect_status "after its window was destroyed" 1
+want="moonscope: the display refused the window: BadWindow (invalid Window parameter)"
+if [ "$(cat "$work/moonscope.log")" != "$want" ]; then
+    echo "window_signals_test: the window's destruction was not told in one line:" >&2
+    cat "$work/moonscope.log" >&2
+    exit 1
+fi
 
 start_program
 expect_screen "at the start" title.png
