@@ -1,7 +1,8 @@
 // A plain, slow search of the Galilean moons' events over astronomy-engine's positions, to
 // compare moonscope-events with. It knows nothing of the program: it samples every moon's
-// state once a minute and bisects each change to a hundredth of a second.
-// Usage: node reference_events.mjs FROM TO > events.csv   (FROM, TO as YYYY-MM-DD, UT)
+// state once a minute (or every STEP seconds) and bisects each change to a hundredth of a
+// second, so an event shorter than the step may slip through.
+// Usage: node reference_events.mjs FROM TO [STEP] > events.csv   (FROM, TO as YYYY-MM-DD, UT)
 // Writes utc,moon,phenomenon,edge,seen: utc in ISO 8601 to the millisecond, seen 0 for an
 // edge that cannot be seen (an occultation's edge while the moon is eclipsed, an
 // eclipse's edge while it is occulted).
@@ -76,12 +77,12 @@ function statesAt(ut) {
 const dayOf = text => (Date.parse(text + 'T00:00:00Z') - Date.UTC(2000, 0, 1, 12)) / 86400000;
 const isoOf = ut => new Date(Date.UTC(2000, 0, 1, 12) + ut * 86400000).toISOString();
 
-const [from, to] = process.argv.slice(2).map(dayOf);
-if (!(from < to)) {
-    console.error('usage: node reference_events.mjs FROM TO (YYYY-MM-DD, UT)');
+const [from, to] = process.argv.slice(2, 4).map(dayOf);
+const step = Number(process.argv[4] || 60) / 86400, precision = 0.01 / 86400;
+if (!(from < to) || !(step > 0)) {
+    console.error('usage: node reference_events.mjs FROM TO [STEP] (YYYY-MM-DD, UT; seconds)');
     process.exit(2);
 }
-const step = 1 / 1440, precision = 0.01 / 86400;
 console.log('utc,moon,phenomenon,edge,seen');
 let before = statesAt(from);
 for (let t = from; t < to; t += step) {
