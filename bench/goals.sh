@@ -66,7 +66,7 @@ row "the sweep: screen build and 169 passes (BM_ForecastSweep)" "< 0.6 ms" "2.12
 row "the replay process, 21 runs ($how)" "< 2 ms" "3.71 ms" "$task_clock"
 row "a date step (BM_DateStep)" "< 20 us" "36.6 us" "$(figure BM_DateStep "$timed")"
 row "a help view and return (BM_HelpViewAndReturn)" "< 70 us" "151 us" "$(figure BM_HelpViewAndReturn "$timed")"
-row "--png: the main display to a file (BM_PngOfMainDisplay)" "< 1.5 ms" "6.26 ms" "$(figure BM_PngOfMainDisplay "$timed")"
+row "--png: the main display to a synced file (BM_PngOfMainDisplay)" "< 1.5 ms" "6.26 ms" "$(figure BM_PngOfMainDisplay "$timed")"
 row "a precise moment: four moons, light time (BM_JupiterSkyAt)" "< 3 us" "-" "$(figure BM_JupiterSkyAt "$timed")"
 row "a month's chart as a PDF, written and synced (BM_MonthPdf)" "< 150 ms" "-" "$(figure BM_MonthPdf "$chart")"
 row "  as an SVG (BM_MonthSvg)" "-" "-" "$(figure BM_MonthSvg "$chart")"
