@@ -2,10 +2,12 @@
 // one shown, and taking the window's events. Run under a display (bench/window.sh starts
 // one) on a clock that stands still, so that the picture does not change and nothing is
 // presented. A key (one without a command) waits at every pass, as the poll would otherwise
-// sleep until the clock's second could change.
+// sleep until the clock's second could change. Its headless twin does the same passes on the
+// headless device, so that the device's share is a ratio of the two in one run.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/running_program.h"
 #include "control/main_loop.h"
 #include "core/program_state.h"
 #include "core/satellite_model.h"
@@ -54,3 +56,13 @@ static void BM_LivePassInWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LivePassInWindow)->Unit(benchmark::kMicrosecond);
+
+static void BM_LivePassHeadless(benchmark::State& state) {
+    RunningProgram program;
+    program.sweep();
+    for (auto _ : state) {
+        program.device.type("z");
+        program.pass();
+    }
+}
+BENCHMARK(BM_LivePassHeadless)->Unit(benchmark::kMicrosecond);
