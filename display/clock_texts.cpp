@@ -1,6 +1,7 @@
 #include "display/clock_texts.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -10,6 +11,27 @@ LocalTime withinFourDigitYears(const LocalTime& reading) {
     if (reading.year > 9999) return {9999, 12, 31, 23, 59, 59, 0};
     if (reading.year < 0) return {0, 1, 1, 0, 0, 0, 0};
     return reading;
+}
+
+// The value in at least the width, zeros after a minus sign filling it, as printf's "%0*d".
+char* zeroPadded(char* out, int value, int width) {
+    char digits[16];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const char* first = digits;
+    if (*first == '-') *out++ = *first++;
+    out = std::fill_n(out, std::max(0, width - int(end - digits)), '0');
+    return std::copy(first, end, out);
+}
+
+// Three fields in their widths, each pair apart by the separator.
+std::string fieldsText(const int (&fields)[3], const int (&widths)[3], char separator) {
+    char text[48];
+    char* out = text;
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0) *out++ = separator;
+        out = zeroPadded(out, fields[k], widths[k]);
+    }
+    return std::string(text, out);
 }
 
 }  // namespace
@@ -28,9 +50,6 @@ ClockTexts clockTextsOf(const LocalTime& clockReading) {
         minute -= 60;
         ++hour;
     }
-    char date[32];
-    char time[32];
-    std::snprintf(date, sizeof date, "%02d-%02d-%04d", reading.month, reading.day, reading.year);
-    std::snprintf(time, sizeof time, "%02d:%02d:%02d", hour, minute, second);
-    return {date, time};
+    return {fieldsText({reading.month, reading.day, reading.year}, {2, 2, 4}, '-'),
+            fieldsText({hour, minute, second}, {2, 2, 2}, ':')};
 }

@@ -1,6 +1,8 @@
 #include "display/number_format.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,51 +16,87 @@ constexpr int significantDigits = 7;
 // The digits of |value| rounded to seven significant ones, trailing zeros dropped, and
 // the power of ten of the first of them.
 struct Decimal {
-    std::string digits;
+    char digits[significantDigits];
+    int count;
     int exponent;
 };
 
 Decimal decimalOf(double magnitude) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*e", significantDigits - 1, magnitude);
-    // text is "d.dddddde+xx"
-    std::string digits(1, text[0]);
-    digits.append(text + 2, significantDigits - 1);
-    digits.erase(digits.find_last_not_of('0') + 1);
-    return {digits, std::atoi(text + significantDigits + 2)};
-}
-
-std::string fixedForm(const Decimal& d) {
-    const int wholeDigits = d.exponent + 1;
-    const int digitCount = int(d.digits.size());
-    std::string text = d.digits;
-    if (wholeDigits <= 0) {
-        text.insert(0, std::size_t(-wholeDigits), '0').insert(0, 1, '.');
-    } else if (wholeDigits >= digitCount) {
-        text.append(std::size_t(wholeDigits - digitCount), '0');
-    } else {
-        text.insert(std::size_t(wholeDigits), 1, '.');
+    Decimal d{};
+    // A whole number below ten million is its own seven digits: no rounding to do. Every
+    // number of the status lines is one, at every pass.
+    if (magnitude < 1e7 && magnitude == std::trunc(magnitude)) {
+        d.count = int(std::to_chars(d.digits, d.digits + significantDigits, long(magnitude)).ptr -
+                      d.digits);
+        d.exponent = d.count - 1;
+        while (d.digits[d.count - 1] == '0') --d.count;
+        return d;
     }
-    return text;
+    // "d.dddddde+xx", rounded to the nearest, a tie to the even digit, as printf's "%.6e".
+    char text[32];
+#if defined(__cpp_lib_to_chars)
+    const char* const end = std::to_chars(text, text + sizeof text, magnitude,
+                                          std::chars_format::scientific, significantDigits - 1)
+                                .ptr;
+#else
+    // Where the C++ library cannot write a floating-point number (the WebAssembly build's).
+    const char* const end =
+        text + std::snprintf(text, sizeof text, "%.*e", significantDigits - 1, magnitude);
+#endif
+    d.digits[0] = text[0];
+    std::copy_n(text + 2, significantDigits - 1, d.digits + 1);
+    d.count = significantDigits;
+    while (d.digits[d.count - 1] == '0') --d.count;
+    const char* at = text + significantDigits + 2;  // the exponent's sign
+    const bool negative = *at++ == '-';
+    for (; at != end; ++at) d.exponent = 10 * d.exponent + (*at - '0');
+    if (negative) d.exponent = -d.exponent;
+    return d;
 }
 
-std::string exponentForm(const Decimal& d) {
-    std::string text = d.digits;
-    if (text.size() > 1) text.insert(1, 1, '.');
-    char exponent[8];
-    std::snprintf(exponent, sizeof exponent, "E%+03d", d.exponent);
-    return text.append(exponent);
+// Room for the longest form, "-1.234568E+38 ".
+using NumberChars = std::array<char, 16>;
+
+char* fixedForm(const Decimal& d, char* out) {
+    const int wholeDigits = d.exponent + 1;
+    if (wholeDigits <= 0) {
+        *out++ = '.';
+        out = std::fill_n(out, -wholeDigits, '0');
+        return std::copy_n(d.digits, d.count, out);
+    }
+    if (wholeDigits >= d.count) {
+        out = std::copy_n(d.digits, d.count, out);
+        return std::fill_n(out, wholeDigits - d.count, '0');
+    }
+    out = std::copy_n(d.digits, wholeDigits, out);
+    *out++ = '.';
+    return std::copy_n(d.digits + wholeDigits, d.count - wholeDigits, out);
 }
 
-std::string digitsOf(float value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return "Inf";
-    if (value == 0) return "0";
+char* exponentForm(const Decimal& d, char* out) {
+    *out++ = d.digits[0];
+    if (d.count > 1) {
+        *out++ = '.';
+        out = std::copy_n(d.digits + 1, d.count - 1, out);
+    }
+    *out++ = 'E';
+    *out++ = d.exponent < 0 ? '-' : '+';
+    const int power = std::abs(d.exponent);
+    if (power < 10) *out++ = '0';
+    return std::to_chars(out, out + 3, power).ptr;
+}
+
+char* digitsOf(float value, char* out) {
+    const auto copied = [out](std::string_view text) {
+        return std::copy(text.begin(), text.end(), out);
+    };
+    if (std::isnan(value)) return copied("NaN");
+    if (std::isinf(value)) return copied("Inf");
+    if (value == 0) return copied("0");
     const Decimal d = decimalOf(std::fabs(double(value)));
     const int wholeDigits = d.exponent + 1;
-    const int places = wholeDigits > 0 ? std::max(wholeDigits, int(d.digits.size()))
-                                       : -wholeDigits + int(d.digits.size());
-    return places <= significantDigits ? fixedForm(d) : exponentForm(d);
+    const int places = wholeDigits > 0 ? std::max(wholeDigits, d.count) : -wholeDigits + d.count;
+    return places <= significantDigits ? fixedForm(d, out) : exponentForm(d, out);
 }
 
 std::string firstCharacterOf(const PrintItem& item) {
@@ -86,8 +124,11 @@ std::string wholeNumberIn(const PrintItem& item) {
 }  // namespace
 
 std::string numberText(float value) {
-    std::string text(1, std::signbit(value) && value != 0 ? '-' : ' ');
-    return text.append(digitsOf(value)).append(1, ' ');
+    NumberChars text;
+    text[0] = std::signbit(value) && value != 0 ? '-' : ' ';
+    char* const end = digitsOf(value, text.data() + 1);
+    *end = ' ';
+    return std::string(text.data(), end + 1);
 }
 
 std::string usingText(std::string_view format, const std::vector<PrintItem>& items) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,38 @@ TEST(ClockTextsOf, HoldsAReadingOutsideFourDigitYearsAtTheNearestEnd) {
         {{-1, 12, 31, 23, 59, 59, 999}, "01-01-0000", "00:00:00"},
         {{-2147483647 - 1, 1, 1, 0, 0, 0, 0}, "01-01-0000", "00:00:00"},
     });
+}
+
+// Fields as no clock gives them, negative or wider than their places, are written as printf's
+// "%02d" and "%04d" write them; the seconds and minutes stay below 60, which carry.
+TEST(ClockTextsOf, WritesEveryFieldAsPrintfDoes) {
+    std::mt19937 random(24);
+    std::uniform_int_distribution<int> any(std::numeric_limits<int>::min(),
+                                           std::numeric_limits<int>::max());
+    std::uniform_int_distribution<int> small(-150, 150);
+    std::uniform_int_distribution<int> belowSixty(-200, 59);
+    std::uniform_int_distribution<int> year(0, 9999);
+    for (int k = 0; k < 20'000; ++k) {
+        const bool wide = k % 2 == 0;
+        const LocalTime reading{year(random),
+                                wide ? any(random) : small(random),
+                                wide ? any(random) : small(random),
+                                wide ? any(random) : small(random),
+                                belowSixty(random),
+                                belowSixty(random),
+                                0};
+        char date[64], time[64];
+        std::snprintf(date, sizeof date, "%02d-%02d-%04d", reading.month, reading.day,
+                      reading.year);
+        std::snprintf(time, sizeof time, "%02d:%02d:%02d", reading.hour, reading.minute,
+                      reading.second);
+        const ClockTexts texts = clockTextsOf(reading);
+        if (texts.date != date || texts.time != time) {
+            ADD_FAILURE() << "want " << date << " " << time << ", got " << texts.date << " "
+                          << texts.time;
+            return;
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
 #include "common/fatal_error.h"
+#include "tests/display/reference/number_text.h"
 
 TEST(NumberText, SignOrBlankDigitsAndOneBlank) {
     struct Case {
@@ -36,6 +43,66 @@ TEST(NumberText, SignOrBlankDigitsAndOneBlank) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.want);
         EXPECT_EQ(numberText(c.value), c.want);
+    }
+}
+
+// Where the seventh digit rounds: exact ties (to the even digit, as printf does), a hair
+// either side of one, a carry into a new leading digit, and the ends of the fixed form.
+TEST(NumberText, RoundsAsPrintfDoesAtTheSeventhDigit) {
+    const float cases[] = {
+        1234567.5f,
+        1234568.5f,
+        8388607.5f,
+        2097152.25f,
+        4194303.5f,
+        9999999.5f,
+        9999998.5f,
+        0.99999994f,
+        0.9999999f,
+        9.999999e-8f,
+        1.0000001e-7f,
+        1e-7f,
+        9999999,
+        10000000,
+        10000001,
+        99999992,
+        5e-8f,
+        1.25e-6f,
+        0.00012345675f,
+        3.4028235e38f,
+        1.17549435e-38f,
+        1.4e-45f,
+        123456.75f,
+        16777215,
+        std::nextafter(1e7f, 0.0f),
+        std::nextafter(1e-7f, 0.0f),
+        std::nextafter(1e-7f, 1.0f),
+    };
+    for (const float magnitude : cases) {
+        for (const float value : {magnitude, -magnitude}) {
+            SCOPED_TRACE(reference::numberText(value));
+            EXPECT_EQ(numberText(value), reference::numberText(value));
+        }
+    }
+}
+
+// Every kind of float: random bit patterns over the whole range, NaNs and infinities among
+// them, and random whole numbers and short decimals as the screens print them.
+TEST(NumberText, WritesTheSameCharactersAsPrintfForAnyFloat) {
+    std::mt19937 random(16);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::uniform_int_distribution<int> whole(-20'000'000, 20'000'000);
+    std::uniform_int_distribution<int> hundredths(-100'000, 100'000);
+    for (int k = 0; k < 100'000; ++k) {
+        for (const float value : {std::bit_cast<float>(bits(random)), float(whole(random)),
+                                  float(hundredths(random) / 100.0)}) {
+            const std::string want = reference::numberText(value);
+            if (numberText(value) != want) {
+                ADD_FAILURE() << "bits " << std::bit_cast<std::uint32_t>(value) << " want " << want
+                              << " got " << numberText(value);
+                return;
+            }
+        }
     }
 }
 
