@@ -41,4 +41,5 @@ void putBlock(Raster& raster, double x, double y, const Block& block) {
         std::copy(from, from + (columns.last - columns.first + 1),
                   raster.pixels.begin() + row * screenWidth + columns.first);
     }
+    raster.noteChanged(rows.first, rows.last + 1);
 }

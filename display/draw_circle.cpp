@@ -140,12 +140,12 @@ std::vector<std::int32_t> circlePixels(double cx, double cy, double radius,
 
 void lightPixels(Raster& raster, const std::vector<std::int32_t>& pixels, int attribute) {
     for (const std::int32_t at : pixels)
-        raster.pixels[std::size_t(at)] = static_cast<std::uint8_t>(attribute);
+        raster.put(std::size_t(at), static_cast<std::uint8_t>(attribute));
 }
 
 void drawCircle(Raster& raster, double cx, double cy, double radius, int attribute,
                 std::optional<ArcAngles> arc, double aspect) {
     forEachCirclePixel(cx, cy, radius, arc, aspect, [&](std::int32_t at) {
-        raster.pixels[std::size_t(at)] = static_cast<std::uint8_t>(attribute);
+        raster.put(std::size_t(at), static_cast<std::uint8_t>(attribute));
     });
 }

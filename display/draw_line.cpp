@@ -69,7 +69,6 @@ void drawSteps(Raster& raster, Pixel from, Pixel to, int attribute, std::uint16_
         alongX ? majorStart + majorSign * first : minorStart + minorSign * (carried / twiceLength);
     const std::int64_t y =
         alongX ? minorStart + minorSign * (carried / twiceLength) : majorStart + majorSign * first;
-    std::uint8_t* const pixels = raster.pixels.data();
     std::int64_t at = y * screenWidth + x;
     const std::int64_t majorStep = majorSign * (alongX ? 1 : screenWidth);
     const std::int64_t minorStep = minorSign * (alongX ? screenWidth : 1);
@@ -79,16 +78,17 @@ void drawSteps(Raster& raster, Pixel from, Pixel to, int attribute, std::uint16_
     if (mask == solidLine && rise == 0) {
         if (alongX) {
             const std::int64_t left = majorSign > 0 ? at : at - (steps - 1);
-            std::fill(pixels + left, pixels + left + steps, value);
+            raster.fillRun(std::size_t(left), std::size_t(steps), value);
         } else {
-            for (std::int64_t i = 0; i < steps; ++i, at += majorStep) pixels[at] = value;
+            for (std::int64_t i = 0; i < steps; ++i, at += majorStep)
+                raster.put(std::size_t(at), value);
         }
         return;
     }
     std::uint16_t bits = rolledLeft(mask, int((phase + first) % 16));
     std::int64_t remainder = carried % twiceLength;
     for (std::int64_t i = 0; i < steps; ++i) {
-        if (bits & 0x8000) pixels[at] = value;
+        if (bits & 0x8000) raster.put(std::size_t(at), value);
         bits = rolledLeft(bits, 1);
         at += majorStep;
         remainder += 2 * rise;
@@ -177,11 +177,10 @@ void fillBox(Raster& raster, double x1, double y1, double x2, double y2, int att
     const PixelSpan columns = spanOnAxis(left, right, screenWidth);
     const PixelSpan rows = spanOnAxis(top, bottom, screenHeight);
     if (columns.empty()) return;
-    for (int y = rows.first; y <= rows.last; ++y) {
-        auto row = raster.pixels.begin() + y * screenWidth;
-        std::fill(row + columns.first, row + columns.last + 1,
-                  static_cast<std::uint8_t>(attribute));
-    }
+    for (int y = rows.first; y <= rows.last; ++y)
+        raster.fillRun(std::size_t(y * screenWidth + columns.first),
+                       std::size_t(columns.last - columns.first + 1),
+                       static_cast<std::uint8_t>(attribute));
 }
 
 }  // namespace

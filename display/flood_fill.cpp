@@ -50,6 +50,7 @@ void floodFill(Raster& raster, FillMarks& marks, double x, double y, int fillAtt
             marks.paint(at);
             raster.pixels[std::size_t(at)] = static_cast<std::uint8_t>(fillAttribute);
         }
+        raster.noteChanged(seed.y, seed.y + 1);
         for (const int py : {seed.y - 1, seed.y + 1}) {
             if (py < 0 || py >= screenHeight) continue;
             bool inRun = false;

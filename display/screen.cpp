@@ -43,6 +43,7 @@ void Screen::setGraphicsMode() {
     if (graphicsMode_) return;
     graphicsMode_ = true;
     raster_.pixels.fill(0);
+    raster_.noteChanged(0, screenHeight);
     raster_.palette = defaultPalette;
     text_.clear();
     text_.setAttribute(15);
@@ -50,6 +51,7 @@ void Screen::setGraphicsMode() {
 
 void Screen::clearScreen() {
     raster_.pixels.fill(0);
+    raster_.noteChanged(0, screenHeight);
     text_.clear();
 }
 
@@ -68,6 +70,7 @@ void Screen::setPalette(int attribute, int colourValue) {
 
 void Screen::show() {
     device_.show(raster_);
+    raster_.changedRows = {};
 }
 
 void Screen::offerKeys(std::string_view keys) {

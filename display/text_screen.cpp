@@ -55,10 +55,17 @@ void TextScreen::putCharacter(Raster& raster, int row, int column, char latin1) 
     std::uint8_t* cellRow = raster.pixels.data() +
                             std::size_t(glyphHeight * (row - 1)) * screenWidth +
                             std::size_t(glyphWidth * (column - 1));
+    // Printed again as it stands (the status lines at every pass), a cell changes nothing.
+    bool changed = false;
     for (int y = 0; y < glyphHeight; ++y, cellRow += screenWidth) {
         const std::uint64_t pixels = strokeBytes[glyph[y]] * strokeValue;
+        std::uint64_t before;
+        std::memcpy(&before, cellRow, sizeof before);
+        if (before == pixels) continue;
         std::memcpy(cellRow, &pixels, sizeof pixels);
+        changed = true;
     }
+    if (changed) raster.noteChanged(glyphHeight * (row - 1), glyphHeight * row);
 }
 
 std::string TextScreen::rowText(int row) const {
@@ -83,5 +90,6 @@ void TextScreen::scroll(Raster& raster) {
     std::fill(pixels + (scrollingRows - 1) * rowPixels, pixels + scrollingRows * rowPixels, 0);
     std::copy(shadow_.begin() + 1, shadow_.begin() + scrollingRows, shadow_.begin());
     shadow_[scrollingRows - 1].fill(' ');
+    raster.noteChanged(0, scrollingRows * glyphHeight);
     ++scrollCount_;
 }

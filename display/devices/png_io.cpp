@@ -2,7 +2,6 @@
 
 #include <png.h>
 
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -36,13 +35,8 @@ void writePngFile(const Picture& picture, const std::filesystem::path& path) {
 }  // namespace
 
 Image imageOf(const Raster& raster) {
-    Image image{screenWidth, screenHeight, {}};
-    std::array<Rgb, 16> colours{};
-    for (std::size_t attribute = 0; attribute < colours.size(); ++attribute)
-        colours[attribute] = rgbOfColourValue(raster.palette[attribute]);
-    image.pixels.resize(raster.pixels.size());
-    std::transform(raster.pixels.begin(), raster.pixels.end(), image.pixels.begin(),
-                   [&](std::uint8_t attribute) { return colours[attribute & 15]; });
+    Image image{screenWidth, screenHeight, std::vector<Rgb>(raster.pixels.size())};
+    colourRows(raster, 0, screenHeight, image.pixels.data(), [](Rgb rgb) { return rgb; });
     return image;
 }
 
@@ -59,9 +53,7 @@ void writePng(const Image& image, OutputFile& out) {
 }
 
 void writePng(const Raster& raster, OutputFile& out) {
-    std::array<Rgb, 16> colormap{};
-    for (std::size_t attribute = 0; attribute < colormap.size(); ++attribute)
-        colormap[attribute] = rgbOfColourValue(raster.palette[attribute]);
+    const std::array<Rgb, 16> colormap = paletteColours(raster);
     png_image png{};
     png.width = screenWidth;
     png.height = screenHeight;

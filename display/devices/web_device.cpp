@@ -3,7 +3,6 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <array>
 #include <utility>
 
 #include "display/devices/local_clock.h"
@@ -97,8 +96,7 @@ LocalTime WebDevice::now() {
 }
 
 void WebDevice::show(const Raster& screen) {
-    if (screen.pixels == shown_.pixels && screen.palette == shown_.palette) return;
-    shown_ = screen;
+    if (takeChangedRows(screen, shown_).empty()) return;
     pace_.changed();
     // The browser paints the canvas at its next frame; the program goes on after it.
     waitForAnimationFrame();
@@ -109,13 +107,9 @@ void WebDevice::show(const Raster& screen) {
 void WebDevice::paint() {
     // The canvas takes bytes red, green, blue, alpha: on little-endian WebAssembly, a word
     // with red lowest.
-    std::array<std::uint32_t, 16> rgba{};
-    for (int a = 0; a < 16; ++a) {
-        const Rgb rgb = rgbOfColourValue(shown_.palette[a]);
-        rgba[a] =
-            0xFF000000u | std::uint32_t(rgb.blue) << 16 | std::uint32_t(rgb.green) << 8 | rgb.red;
-    }
-    for (std::size_t i = 0; i < canvasPixels_.size(); ++i)
-        canvasPixels_[i] = rgba[shown_.pixels[i]];
+    colourRows(shown_, 0, screenHeight, canvasPixels_.data(), [](Rgb rgb) {
+        return 0xFF000000u | std::uint32_t(rgb.blue) << 16 | std::uint32_t(rgb.green) << 8 |
+               rgb.red;
+    });
     paintCanvas(canvasPixels_.data(), screenWidth, screenHeight);
 }

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -284,35 +283,17 @@ struct WindowDevice::Window {
     // Takes the rows that differ from the raster shown, in colour, for the next present;
     // false if nothing differs.
     bool takeChanges(const Raster& screen) {
-        if (screen.palette != shown.palette) {
-            shown = screen;
-            colourRows(0, screenHeight);
-            return true;
-        }
-        const std::uint8_t* now = screen.pixels.data();
-        std::uint8_t* before = shown.pixels.data();
-        if (std::memcmp(now, before, screen.pixels.size()) == 0) return false;
-        const auto rowDiffers = [&](int y) {
-            return std::memcmp(now + y * screenWidth, before + y * screenWidth, screenWidth) != 0;
-        };
-        int first = 0, end = screenHeight;
-        while (!rowDiffers(first)) ++first;
-        while (!rowDiffers(end - 1)) --end;
-        std::memcpy(before + first * screenWidth, now + first * screenWidth,
-                    std::size_t(end - first) * screenWidth);
-        colourRows(first, end);
+        const RowSpan rows = takeChangedRows(screen, shown);
+        if (rows.empty()) return false;
+        colourRows(rows.first, rows.end);
         return true;
     }
 
     // The shown raster's rows [first, end) through its palette, to go into the texture.
     void colourRows(int first, int end) {
-        std::array<Uint32, 16> colours{};
-        for (int a = 0; a < 16; ++a) {
-            const Rgb rgb = rgbOfColourValue(shown.palette[a]);
-            colours[a] = 0xFF000000u | Uint32(rgb.red) << 16 | Uint32(rgb.green) << 8 | rgb.blue;
-        }
-        for (int i = first * screenWidth; i < end * screenWidth; ++i)
-            argb[i] = colours[shown.pixels[i]];
+        ::colourRows(shown, first, end, argb.data(), [](Rgb rgb) {
+            return 0xFF000000u | Uint32(rgb.red) << 16 | Uint32(rgb.green) << 8 | rgb.blue;
+        });
         uploadFirst = std::min(uploadFirst, first);
         uploadEnd = std::max(uploadEnd, end);
     }

@@ -44,8 +44,10 @@ public:
 
 class Session {
 public:
-    explicit Session(const Script& script, LocalTime clock = july16At15h, long idlePolls = 20)
-        : device(script.keys, clock, 0, idlePolls), screen(device, MOONSCOPE_SOURCE_DIR "/data") {}
+    explicit Session(const Script& script, LocalTime clock = july16At15h, long idlePolls = 20,
+                     double clockStepSeconds = 0)
+        : device(script.keys, clock, clockStepSeconds, idlePolls),
+          screen(device, MOONSCOPE_SOURCE_DIR "/data") {}
 
     // The exit status, or nothing when the script ran out first.
     std::optional<int> run() {
