@@ -13,8 +13,11 @@
 // one used longest ago, so it never grows with the work.
 class CurveMemory {
 public:
-    const std::vector<std::int32_t>& pixelsOf(double cx, double cy, double radius,
-                                              std::optional<ArcAngles> arc, double aspect);
+    // Lights the curve's pixels in the raster. A curve lit again in the same attribute with
+    // no pixel of the raster changed since finds every one of them lit already: it costs
+    // nothing, as the orbits at every pass of an unchanged display.
+    void light(Raster& raster, double cx, double cy, double radius, std::optional<ArcAngles> arc,
+               double aspect, int attribute);
 
 private:
     struct Curve {
@@ -27,7 +30,12 @@ private:
         Curve curve{};
         std::vector<std::int32_t> pixels;
         long lastUse = -1;  // never used: holds no curve
+        // Where and in which attribute it was last lit, and the raster's change count then.
+        const Raster* litIn = nullptr;
+        int litAttribute = -1;
+        std::uint64_t litAtChange = 0;
     };
+    Entry& entryOf(const Curve& curve);
 
     std::array<Entry, 16> entries_;
     long uses_ = 0;

@@ -98,7 +98,7 @@ void Screen::drawCircle(double cx, double cy, double radius, int attribute,
         requireAngle(arc->start, "drawCircle");
         requireAngle(arc->end, "drawCircle");
     }
-    lightPixels(raster_, curves_.pixelsOf(cx, cy, radius, arc, aspect), attribute);
+    curves_.light(raster_, cx, cy, radius, arc, aspect, attribute);
 }
 
 void Screen::floodFill(double x, double y, int fillAttribute, int borderAttribute) {
