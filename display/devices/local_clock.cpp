@@ -18,8 +18,16 @@ LocalTime readLocalClock() {
     // the standard clock holds the time, would wrap in the year 2262.
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::tm local{};
-    if (!localtime_r(&now.tv_sec, &local)) return beyondTheCalendar(now.tv_sec > 0);
+    // The program reads the clock four times a pass: within one second the date and time
+    // are those of the reading before, and only the milliseconds move.
+    thread_local std::time_t lastSecond = 0;
+    thread_local std::tm local{};
+    thread_local bool known = false;
+    if (!known || now.tv_sec != lastSecond) {
+        known = localtime_r(&now.tv_sec, &local) != nullptr;
+        lastSecond = now.tv_sec;
+        if (!known) return beyondTheCalendar(now.tv_sec > 0);
+    }
     const long long year = local.tm_year + 1900LL;
     if (year > std::numeric_limits<int>::max()) return beyondTheCalendar(true);
     return {int(year), local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
