@@ -30,17 +30,15 @@ JupiterSky jupiterSkyAt(double utJulianDay) {
         sky.lightTimeDays = length(jupiter - earth) / lightAuPerDay;
     }
     sky.earthToJupiterAu = jupiter - earth;
-    sky.sunToJupiterAu = jupiter;
     sky.earthDistanceAu = length(sky.earthToJupiterAu);
 
-    const Vector pole = jupiterPole(), celestialNorth = {0, 0, 1};
-    sky.earthAxes = skyAxesOf(sky.earthToJupiterAu, pole, celestialNorth);
-    sky.sunAxes = skyAxesOf(sky.sunToJupiterAu, pole, celestialNorth);
-    sky.poleAngleDegrees = sky.earthAxes.poleAngleDegrees;
+    const SkyAxes fromEarth = skyAxesOf(sky.earthToJupiterAu, jupiterPole()),
+                  fromSun = skyAxesOf(jupiter, jupiterPole());
+    sky.poleAngleDegrees = fromEarth.poleAngleDegrees;
     for (int m = 0; m < moonCount; ++m) {
-        sky.moonsKm[m] = moonAroundJupiter(m, tt - sky.lightTimeDays - l12EpochJulianDay);
-        sky.fromEarth[m] = offsetOn(sky.earthAxes, sky.moonsKm[m]);
-        sky.fromSun[m] = offsetOn(sky.sunAxes, sky.moonsKm[m]);
+        const Vector moon = moonAroundJupiter(m, tt - sky.lightTimeDays - l12EpochJulianDay);
+        sky.fromEarth[m] = offsetOn(fromEarth, moon);
+        sky.fromSun[m] = offsetOn(fromSun, moon);
     }
 
     const Vector toSun = -1 * jupiter, toEarth = -1 * sky.earthToJupiterAu;

@@ -15,7 +15,6 @@ inline constexpr double jupiterEquatorialRadiusKm = 71492, jupiterPolarRadiusKm 
 struct JupiterSky {
     std::array<Offset, 4> fromEarth;  // apparent, Io .. Callisto
     std::array<Offset, 4> fromSun;    // the same moons from the Sun, for shadows and eclipses
-    SkyAxes earthAxes, sunAxes;
     // The angle at Jupiter between the Sun and the Earth, + while the Earth's heliocentric
     // longitude runs ahead of Jupiter's (after opposition), as the pinned model's phaseAngle
     // counts it (its sunEarthAngle, in radians, has the other sign).
@@ -24,10 +23,8 @@ struct JupiterSky {
     double earthDistanceAu;
     double poleAngleDegrees;  // Jupiter's north pole on the sky, from north through east
     double lightTimeDays;
-    // The vectors behind the offsets, J2000 equatorial: Jupiter from the Earth at the moment
-    // and from the Sun when its light left, and each moon from Jupiter then.
-    Vector earthToJupiterAu, sunToJupiterAu;
-    std::array<Vector, 4> moonsKm;
+    // J2000 equatorial: Jupiter when its light left from the Earth at the moment.
+    Vector earthToJupiterAu;
 };
 
 JupiterSky jupiterSkyAt(double utJulianDay);

@@ -5,11 +5,11 @@
 
 namespace ephemeris {
 
-SkyAxes skyAxesOf(Vector viewerToJupiter, Vector pole, Vector celestialNorth) {
+SkyAxes skyAxesOf(Vector viewerToJupiter, Vector pole) {
     SkyAxes axes;
     axes.sight = unit(viewerToJupiter);
     // (east, north, sight) is right-handed: east lies to the left of north on the sky.
-    axes.east = unit(cross(celestialNorth, axes.sight));
+    axes.east = unit(cross({0, 0, 1}, axes.sight));
     axes.north = cross(axes.sight, axes.east);
     axes.across = unit(pole - dot(pole, axes.sight) * axes.sight);
     axes.along = cross(axes.across, axes.sight);
