@@ -110,7 +110,8 @@ bool OutputFile::write(const void* bytes, std::size_t size) noexcept {
 }
 
 void OutputFile::commit() {
-    if (!file_) return;
+    if (committed_) return;
+    if (!file_) throwFailure();  // a commit that failed before
     if (!error_ && std::fflush(file_) != 0) fail(errno);
     if (newFile_.empty()) {
         if (error_) throwFailure();
@@ -120,9 +121,14 @@ void OutputFile::commit() {
     if (!error_ && fsync(fileno(file_)) != 0) fail(errno);
     if (std::fclose(file_) != 0) fail(errno);
     file_ = nullptr;
-    if (!error_ && std::rename(newFile_.c_str(), placed_.c_str()) != 0) fail(errno);
     if (error_) throwFailure();
+    // Renamed and dropped with no signal in between: the note's name may be someone else's
+    // once the file has left it.
     const EndingSignalsHeld held;
+    if (std::rename(newFile_.c_str(), placed_.c_str()) != 0) {
+        fail(errno);
+        throwFailure();
+    }
     dropRemovalNote(removal_);
     committed_ = true;
 }

@@ -201,6 +201,28 @@ TEST(OutputFile, AFailedWriteIsReportedAtTheCommitAndPutsNothingInPlace) {
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"out"});
 }
 
+TEST(OutputFile, ATargetThatBecameAFolderMeanwhileIsReportedAndLeftAsItIs) {
+    const TempFolder folder;
+    const fs::path target = folder.path() / "out";
+    {
+        OutputFile file(target);
+        file.write("new bytes\n");
+        fs::create_directory(target);
+        folder.write("out/inside", "kept\n");
+        try {
+            file.commit();
+            ADD_FAILURE() << "the commit went through";
+        } catch (const OutputFileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "cannot write " + target.string() + ": Is a directory");
+        }
+        // Asked again, it does not claim to have put the file in place.
+        EXPECT_THROW(file.commit(), OutputFileError);
+    }
+    EXPECT_EQ(bytesOf(target / "inside"), "kept\n");
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"out"});
+}
+
 TEST(OutputFile, AnEndingSignalRemovesTheNewFilesAndEndsTheProgramWithIt) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
