@@ -10,6 +10,7 @@
 #include "core/stepped_time.h"
 #include "display/views/earth_view.h"
 #include "display/views/forecast.h"
+#include "display/views/impact_mark.h"
 #include "display/views/view_from_above.h"
 #include "impact/impact_selection.h"
 

@@ -1,7 +1,5 @@
 #include "impact/impact_selection.h"
 
-#include <cmath>
-
 #include "common/fatal_error.h"
 #include "core/key_table.h"
 #include "core/mode.h"
@@ -104,29 +102,4 @@ FragmentChoice selectFragment(ProgramState& s, Screen& screen) {
     s.liveCount = 0;
     s.modeLetter = impactMode;
     return FragmentChoice::Fragment;
-}
-
-void drawImpactMark(ProgramState& s, Screen& screen) {
-    const double theta = double(s.impactSiteAngle) + s.sunEarthAngle;
-    const double r = s.jupiterRadiusPx;
-    // The ends are drawn as they are kept, in single precision, so that the next erase hits the
-    // same pixels.
-    const float x1 = float(s.jupiterX - (0.7f * r * 1.4f) * std::sin(theta));
-    const float y1 = float(s.aboveCenterY - (0.7f * r) * std::cos(theta));
-    const float x2 = float(s.jupiterX - 98 * std::sin(theta));
-    const float y2 = float(s.aboveCenterY - 70 * std::cos(theta));
-
-    screen.drawLine(s.impactMarkX1, s.impactMarkY1, s.impactMarkX2, s.impactMarkY2, 0);
-    screen.drawLine(370, 86, s.impactMarkX2, s.impactMarkY2, 0);
-    screen.drawLine(x1, y1, x2, y2, 9);
-    screen.drawLine(370, 86, x2, y2, 9);
-    s.impactMarkX1 = x1;
-    s.impactMarkX2 = x2;
-    s.impactMarkY1 = y1;
-    s.impactMarkY2 = y2;
-
-    screen.moveTextCursor(5, 42);
-    screen.printText("   S-L 9 ", true);
-    screen.moveTextCursor(6, 42);
-    screen.printUsing(" Impact !", {s.impactLetter}, true);
 }

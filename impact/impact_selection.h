@@ -12,5 +12,3 @@ enum class FragmentChoice { Fragment, Leave };
 // The fragment table and the wait for a fragment letter or X: a letter sets the moment to
 // that fragment's impact time in July 1994, X leaves the impact mode.
 FragmentChoice selectFragment(ProgramState& s, Screen& screen);
-// The impact site on Jupiter in the view from above, with its label.
-void drawImpactMark(ProgramState& s, Screen& screen);

@@ -7,6 +7,7 @@
 
 #include "core/initialise_state.h"
 #include "display/devices/headless_device.h"
+#include "display/views/impact_mark.h"
 #include "tests/support/fatal_error_of.h"
 #include "tests/support/temp_folder.h"
 

@@ -3,7 +3,7 @@
 #include "core/initialise_state.h"
 #include "core/moon_placement.h"
 #include "display/devices/headless_device.h"
-#include "impact/impact_selection.h"
+#include "display/views/impact_mark.h"
 
 namespace {
 
