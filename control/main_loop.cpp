@@ -20,7 +20,7 @@ namespace {
 // blinking current-time line.
 void stepForecastOrLive(ProgramState& s, Screen& screen, int i) {
     const double elapsed = double(s.dayCount) - s.forecastStartDay;
-    s.scaledElapsed = float(elapsed * 0.11f);
+    s.scaledElapsed = float(elapsed * forecastScalePerDay);
     // A step exactly seven days on is still a forecast step: 169 of them, 0 to 168 hours.
     if (s.liveCount > 0 || elapsed > s.forecastDays) {
         readClockUt(s, screen);

@@ -2,7 +2,7 @@
 
 namespace {
 
-// The time axis: 0 is 00:00 UT of the first day, 0.11 a day later.
+// The time axis, from a time scaled as scaledElapsed is.
 float timeAxisY(const ProgramState& s, double scaledElapsed) {
     return float((s.layoutHeight - 4.0 * s.earthViewY - 20) * scaledElapsed + 2.0 * s.earthViewY +
                  40);
@@ -28,7 +28,7 @@ void drawForecastFrame(ProgramState& s, Screen& screen) {
     screen.floodFill(barX, top + 10.0, 1, 1);
 
     for (int d = 0; d <= s.forecastDays; ++d) {
-        const float y = timeAxisY(s, d * double(0.11f));
+        const float y = timeAxisY(s, d * double(forecastScalePerDay));
         screen.drawLine(2.1f * jx, y, 3 * jx, y, 9);
         double day = double(s.utDay) + d;
         if (day > s.daysInMonth) day -= s.daysInMonth;
