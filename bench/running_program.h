@@ -1,8 +1,7 @@
 #pragma once
 
-// The program past its title screen, driven one stage at a time in the order the top-level
-// loop runs them, so that a benchmark can time a sweep, a pass, a date step or a help view
-// on its own.
+// The program past its title screen, driven stage by stage as the top-level loop runs them,
+// so that a benchmark can time a sweep, a pass, a date step or a help view on its own.
 
 #include <deque>
 #include <limits>
@@ -11,11 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "control/date_mode.h"
-#include "control/main_loop.h"
-#include "core/mode.h"
-#include "core/satellite_model.h"
-#include "core/start_up.h"
+#include "control/run_program.h"
 #include "display/devices/headless_device.h"
 #include "tests/support/script.h"
 
@@ -49,14 +44,13 @@ public:
     // The default five hours to UT, then the first screen build: a pass runs next.
     RunningProgram() {
         device.type("\r");
-        runStartUp(s, screen);
-        buildScreen();
+        runUntil(Stage::Pass);
     }
 
     // A new screen build: the first pass of a forecast sweep runs next.
     void buildScreen() {
-        follow(rebuildScreen(s, screen), Stage::PrepareMoment);
-        follow(prepareMoment(s, screen, pinnedModel), Stage::Pass);
+        next_ = Stage::RebuildScreen;
+        runUntil(Stage::Pass);
     }
 
     // A new screen build and the seven days' forecast, hour by hour; the next pass is live.
@@ -67,33 +61,24 @@ public:
     }
 
     // One pass of the main display, no key waiting.
-    void pass() { follow(runPass(s, screen, pinnedModel, {}), Stage::Pass); }
+    void pass() { runUntil(Stage::Pass); }
 
     // D and 20:00 UT of 1994 July 16, up to the date-mode keys after the pass at that moment.
     void enterDateMode() {
         device.type("d7\r16\r1994\r20\r0\r");
-        follow(runPass(s, screen, pinnedModel, {}), Stage::DateEntry);
-        follow(beginDateEntry(s, screen), Stage::PrepareMoment);
-        follow(prepareMoment(s, screen, pinnedModel), Stage::Pass);
-        follow(runPass(s, screen, pinnedModel, {}), Stage::DateMode);
+        runUntil(Stage::DateMode);
     }
 
     // One of the date-mode keys f, b, a and w, and the pass at the moment it moved to.
     void dateStep(std::string_view key) {
         device.type(key);
-        follow(runDateMode(s, screen), Stage::PrepareMoment);
-        follow(prepareMoment(s, screen, pinnedModel), Stage::Pass);
-        follow(runPass(s, screen, pinnedModel, {}), Stage::DateMode);
+        runUntil(Stage::DateMode);
     }
 
     // H, its two pages each ended by Enter, and the main display drawn again for a new sweep.
     void helpViewAndReturn() {
         device.type("h\r\r");
-        // The key is read at the end of a pass on the main display, and after it in date mode.
-        follow(inDateOrImpactMode(s) ? runDateMode(s, screen) : runPass(s, screen, pinnedModel, {}),
-               Stage::RebuildScreen);
-        follow(rebuildScreen(s, screen), Stage::PrepareMoment);
-        follow(prepareMoment(s, screen, pinnedModel), Stage::Pass);
+        runUntil(Stage::Pass);
     }
 
     FedDevice device;
@@ -101,11 +86,19 @@ public:
     ProgramState s;
 
 private:
-    // A benchmark that no longer runs the stages it names would time the wrong thing.
-    static void follow(Stage next, Stage expected) {
-        if (next != expected) offPath();
+    // Runs stages as the top-level loop does, the screen shown after each, until the stage
+    // named is the next; a benchmark whose program goes elsewhere would time the wrong thing.
+    void runUntil(Stage wanted) {
+        for (int stages = 0; stages < 8; ++stages) {
+            next_ = runStage(next_, s, screen);
+            screen.show();
+            if (next_ == wanted) return;
+        }
+        offPath();
     }
     [[noreturn]] static void offPath() {
         throw std::logic_error("the program left the stages this benchmark follows");
     }
+
+    Stage next_ = Stage::StartUp;
 };

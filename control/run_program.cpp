@@ -8,8 +8,6 @@
 #include "display/fatal_report.h"
 #include "impact/impact_selection.h"
 
-namespace {
-
 Stage runStage(Stage stage, ProgramState& s, Screen& screen, const MoonModel& model,
                const PassObserver& observer) {
     switch (stage) {
@@ -39,8 +37,6 @@ Stage runStage(Stage stage, ProgramState& s, Screen& screen, const MoonModel& mo
     }
     return Stage::End;
 }
-
-}  // namespace
 
 int runProgram(ProgramState& s, Screen& screen, const PassObserver& observer,
                const MoonModel& model) {
