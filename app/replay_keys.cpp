@@ -1,21 +1,19 @@
 #include "app/replay_keys.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "app/exact_number.h"
 #include "display/latin1.h"
+#include "display/regular_file.h"
 #include "display/scan_codes.h"
 
 namespace {
 
 // A script may not queue more keys and empty polls than this: they are held in memory.
 constexpr long longestScript = 1'000'000;
-constexpr std::uintmax_t largestScriptFile = 4 << 20;
+constexpr std::size_t largestScriptFile = 4 << 20;
 
 Key namedKey(std::string_view name) {
     if (const std::optional<unsigned char> code = scanCodeNamed(name))
@@ -122,17 +120,12 @@ std::deque<Key> parseKeyScript(std::string_view script) {
 }
 
 std::string readKeyScriptFile(const std::filesystem::path& path) {
-    std::error_code fault;
-    const std::uintmax_t size = std::filesystem::file_size(path, fault);
-    if (fault)
+    // A byte more than the largest script tells a file too large from one that just fits.
+    FileBytes file = readRegularFile(path, largestScriptFile + 1);
+    if (!file.failure.empty())
         throw std::invalid_argument("cannot read the key file " + path.string() + ": " +
-                                    fault.message());
-    if (size > largestScriptFile)
+                                    file.failure);
+    if (file.bytes.size() > largestScriptFile)
         throw std::invalid_argument("the key file " + path.string() + " is too large");
-    std::ifstream in(path, std::ios::binary);
-    std::string text(size, '\0');
-    if (!in.read(text.data(), std::streamsize(size)))
-        throw std::invalid_argument("cannot read the key file " + path.string() + ": " +
-                                    std::strerror(errno));
-    return text;
+    return std::move(file.bytes);
 }

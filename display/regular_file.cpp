@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -35,17 +36,17 @@ FileBytes readRegularFile(const std::filesystem::path& path, std::size_t limit) 
     if (S_ISDIR(status.st_mode)) return {{}, systemWords(EISDIR)};
     if (!S_ISREG(status.st_mode)) return {{}, "not a regular file"};
 
-    std::string bytes(limit, '\0');
-    std::size_t got = 0;
-    while (got < limit) {
-        const ssize_t n = ::read(file.fd, bytes.data() + got, limit - got);
+    // Read as it comes: a limit far above the file's size costs nothing.
+    std::string bytes;
+    char chunk[1 << 16];
+    while (bytes.size() < limit) {
+        const ssize_t n = ::read(file.fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             return {{}, systemWords(errno)};
         }
-        got += std::size_t(n);
+        bytes.append(chunk, std::size_t(n));
     }
-    bytes.resize(got);
     return {std::move(bytes), {}};
 }

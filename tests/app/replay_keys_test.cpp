@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <stdexcept>
 #include <vector>
+
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -85,4 +88,31 @@ TEST(ReadKeyScriptFile, ReadsTheFileWholeAndRefusesAMissingOne) {
               (std::vector<std::string>{"i", "b", "\r"}));
     std::filesystem::remove(path);
     EXPECT_THROW(readKeyScriptFile(path), std::invalid_argument);
+}
+
+// What cannot be a key file is refused with the reason, at once: a pipe is never waited on.
+TEST(ReadKeyScriptFile, RefusesWhatIsNoKeyFileSayingWhy) {
+    TempFolder folder;
+    const std::filesystem::path pipe = folder.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path fits = folder.write("fits", std::string(4 << 20, 'a'));
+    const struct {
+        std::filesystem::path path;
+        const char* reason;
+    } cases[] = {
+        {folder.path() / "missing", "No such file or directory"},
+        {folder.path(), "Is a directory"},
+        {pipe, "not a regular file"},
+        {folder.write("large", std::string((4 << 20) + 1, 'a')), "too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        try {
+            readKeyScriptFile(c.path);
+            ADD_FAILURE() << "read";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(readKeyScriptFile(fits).size(), std::size_t(4 << 20));
 }
