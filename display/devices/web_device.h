@@ -8,7 +8,7 @@
 
 #include "display/device.h"
 #include "display/devices/browser_keys.h"
-#include "display/devices/window_pace.h"
+#include "display/devices/frame_pace.h"
 
 // The screen in the page's <canvas id="screen">, keys from the page's keyboard, the
 // browser's local clock. The program's loop runs as it is: where the device would wait, it
@@ -37,7 +37,7 @@ private:
     void paint();
 
     std::deque<Key> keys_;
-    WindowPace pace_;
+    FramePace pace_;
     Raster shown_;         // the raster the canvas shows
     std::string offered_;  // the keys the page's buttons type
     std::vector<std::uint32_t> canvasPixels_;

@@ -16,10 +16,10 @@
 
 #include "common/release.h"
 #include "display/devices/ending_signals.h"
+#include "display/devices/frame_pace.h"
 #include "display/devices/local_clock.h"
 #include "display/devices/sharp_scaling.h"
 #include "display/devices/video_start.h"
-#include "display/devices/window_pace.h"
 #include "display/latin1.h"
 #include "display/scan_codes.h"
 
@@ -198,7 +198,7 @@ struct WindowDevice::Window {
     Raster shown;  // the raster of the last show that changed something
     std::vector<Uint32> argb = std::vector<Uint32>(screenWidth * screenHeight);
     int uploadFirst = screenHeight, uploadEnd = 0;  // the rows of argb the texture lacks
-    WindowPace pace;
+    FramePace pace;
     double lastPump = 0;
 
     void open(const WindowSettings& settings) {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "display/device.h"
+#include "display/devices/frame_pace.h"
 #include "display/devices/window_icon.h"
-#include "display/devices/window_pace.h"
 
 // No window could be opened; the message says why.
 struct WindowUnavailable : std::runtime_error {

@@ -1,15 +1,15 @@
-#include "display/devices/window_pace.h"
+#include "display/devices/frame_pace.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr double frame = WindowPace::frameSeconds;
+constexpr double frame = FramePace::frameSeconds;
 
 }  // namespace
 
-TEST(WindowPace, ShowsEveryChangeOneAFrameAndKeepsTheStep) {
-    WindowPace pace(Pacing::Frames, 0);
+TEST(FramePace, ShowsEveryChangeOneAFrameAndKeepsTheStep) {
+    FramePace pace(Pacing::Frames, 0);
     pace.changed();
     EXPECT_EQ(pace.waitBeforePresent(0), 0.0);  // the first change at once
     pace.presented(0);
@@ -28,8 +28,8 @@ TEST(WindowPace, ShowsEveryChangeOneAFrameAndKeepsTheStep) {
     EXPECT_NEAR(*pace.waitBeforePresent(5), frame, 1e-9);
 }
 
-TEST(WindowPace, FastShowsAPictureThatStoppedChangingAtOnce) {
-    WindowPace pace(Pacing::Fast, 0);
+TEST(FramePace, FastShowsAPictureThatStoppedChangingAtOnce) {
+    FramePace pace(Pacing::Fast, 0);
     pace.changed();
     pace.presented(0);
     pace.polled();
@@ -40,9 +40,9 @@ TEST(WindowPace, FastShowsAPictureThatStoppedChangingAtOnce) {
     EXPECT_TRUE(pace.presentAtPoll());  // nothing drawn since the last poll: shown at once
 }
 
-TEST(WindowPace, PresentsNothingThatChangesNothing) {
+TEST(FramePace, PresentsNothingThatChangesNothing) {
     for (const Pacing pacing : {Pacing::Frames, Pacing::Fast}) {
-        WindowPace pace(pacing, 0);
+        FramePace pace(pacing, 0);
         pace.changed();
         pace.presented(0);
         pace.polled();
@@ -53,7 +53,7 @@ TEST(WindowPace, PresentsNothingThatChangesNothing) {
     }
 }
 
-TEST(WindowPace, SleepsUntilTheShownSecondCanChange) {
+TEST(FramePace, SleepsUntilTheShownSecondCanChange) {
     struct Case {
         int millisecond;
         double sleep;
@@ -63,7 +63,7 @@ TEST(WindowPace, SleepsUntilTheShownSecondCanChange) {
                           {500, 1.0}, {501, 0.999}, {999, 0.501}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.millisecond);
-        WindowPace pace(Pacing::Frames, 0);
+        FramePace pace(Pacing::Frames, 0);
         pace.changed();
         pace.presented(0);
         pace.polled();
@@ -71,8 +71,8 @@ TEST(WindowPace, SleepsUntilTheShownSecondCanChange) {
     }
 }
 
-TEST(WindowPace, DoesNotSleepWhileAChangeIsOnItsWay) {
-    WindowPace pace(Pacing::Fast, 0);
+TEST(FramePace, DoesNotSleepWhileAChangeIsOnItsWay) {
+    FramePace pace(Pacing::Fast, 0);
     pace.changed();
     pace.presented(0);
     pace.changed();

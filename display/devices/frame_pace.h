@@ -6,16 +6,17 @@
 // Fast: the program runs on unpaced, and a picture is shown once it has stopped changing.
 enum class Pacing { Frames, Fast };
 
-// When the window presents and how long it may sleep, apart from SDL so that it can be
-// tested. Times are in seconds on a steady clock.
-class WindowPace {
+// The pace of a screen shown a frame at a time, the window's and the page's: when a changed
+// picture is presented and how long a key poll may sleep, apart from SDL and the browser so
+// that it can be tested. Times are in seconds on a steady clock.
+class FramePace {
 public:
     static constexpr double frameSeconds = 1.0 / 60;
 
-    WindowPace(Pacing pacing, double now) : pacing_(pacing), nextFrame_(now) {}
+    FramePace(Pacing pacing, double now) : pacing_(pacing), nextFrame_(now) {}
 
     void changed();     // the program's picture is not the one presented
-    void needRedraw();  // the window lost its picture: resized, uncovered, made full screen
+    void needRedraw();  // the picture was lost: the window resized, uncovered, made full screen
     // At a show that brought a change: how long to wait before presenting it (0: at once),
     // or nullopt to leave it for the poll that finds it still (fast).
     std::optional<double> waitBeforePresent(double now) const;
