@@ -20,12 +20,13 @@ struct OutputFileError : std::runtime_error {
 // A file the program writes whole or not at all. The bytes go to a new file beside the
 // target, which replaces the target only at commit(), after it is synced; until then what
 // was there stays as it was. The new file is removed when the OutputFile goes without a
-// commit, on a failure, and when SIGINT, SIGTERM or SIGHUP ends the program (where the
-// program left those signals to their default action). Nothing else is ever removed.
+// commit, on a failure, at exit(), and when SIGINT, SIGTERM or SIGHUP ends the program (where
+// the program left those signals to their default action). Nothing else is ever removed.
 //
 // A symlink as the target is followed: the file it names is replaced and the link kept. A
-// target that is there and not a regular file (a device, a FIFO, a folder) is refused before
-// anything is written. A replaced file keeps its mode; a new one gets the umask's.
+// target that is there and not a regular file (a device, a FIFO, a folder), or that the user
+// may not write, is refused before anything is written. A replaced file keeps its mode; a
+// new one gets the umask's.
 //
 // Writing never throws: the first failure is kept and commit() reports it, so a C library's
 // write callback (cairo's, libpng's) can call write() as it is. A write past the process's
