@@ -20,8 +20,8 @@ struct SkyAxes {
     double poleAngleDegrees;  // of Jupiter's north pole, from celestial north through east
 };
 
-// The axes for a viewer at viewerToJupiter from Jupiter's centre (any unit) and Jupiter's
-// pole, both J2000 equatorial, whose z axis is then celestial north.
+// The axes for a viewer from whom Jupiter's centre lies at viewerToJupiter (any unit), with
+// Jupiter's pole; both J2000 equatorial, whose z axis is then celestial north.
 SkyAxes skyAxesOf(Vector viewerToJupiter, Vector pole);
 
 // The offset of a point at fromJupiter (km) from Jupiter's centre.
