@@ -238,7 +238,11 @@ std::vector<Event> findEvents(double fromUt, double toUt) {
         return ut + ephemeris::deltaTSeconds(ut) / 86400 - ephemeris::l12EpochJulianDay;
     };
     const double firstDay = toDay(fromUt) - 1.1, lastDay = toDay(toUt) + 1;
-    const JupiterTrack track = trackJupiter(firstDay - 1, lastDay + 1);
+    // Each moon's steps start on their grid up to a step before firstDay and end up to a
+    // step after lastDay, and a passage is searched a little beyond its steps: the track
+    // reaches a day further than the longest step either way.
+    const double reach = orbits[ephemeris::moonCount - 1].periodDays / stepsPerOrbit + 1;
+    const JupiterTrack track = trackJupiter(firstDay - reach, lastDay + reach);
     std::vector<Event> found;
     for (int moon = 0; moon < ephemeris::moonCount; ++moon) {
         const Search search{track, moon, found};

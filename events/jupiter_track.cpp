@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/planets.h"
@@ -30,9 +31,12 @@ struct Stencil {
     std::array<double, 4> weights;
 };
 
+// A moment needs a node before its day and two after: one outside is a fault of the search.
 Stencil stencilAt(const JupiterTrack& track, double day) {
     const double offset = day - track.firstDay;
     const double whole = std::floor(offset);
+    if (!(whole >= 1 && whole + 2 < double(track.lightDays.size())))
+        throw std::logic_error("a moment outside Jupiter's track");
     return {std::size_t(whole) - 1, weightsAt(offset - whole)};
 }
 

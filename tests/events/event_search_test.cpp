@@ -181,4 +181,20 @@ TEST(FindEvents, GivesTheEventsUnderWayAtASpansEdgesWhole) {
     }
 }
 
+// Any span, wherever it starts against each moon's grid of steps, finds within it what a
+// longer span around it finds: Callisto's steps, over two days long, begin before the span.
+TEST(FindEvents, FindsInAnySpanWhatALongerSpanFindsThere) {
+    const double from = january2016(1, 0, 0);
+    const std::vector<Event> all = events::findEvents(from - 5, from + 25);
+    for (int k = 0; k < 40; ++k) {
+        const double start = from + k * 0.53, end = start + 0.75;
+        SCOPED_TRACE(k);
+        std::vector<Event> found;
+        ASSERT_NO_THROW(found = events::findEvents(start, end));
+        std::size_t within = 0;
+        for (const Event& e : all) within += e.endUt >= start && e.startUt < end;
+        EXPECT_EQ(found.size(), within);
+    }
+}
+
 }  // namespace
