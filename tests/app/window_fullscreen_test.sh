@@ -15,7 +15,14 @@ replay_at '' title.png
 command -v openbox >/dev/null || { echo "window_fullscreen_test: openbox is missing" >&2; exit 1; }
 openbox --sm-disable >/dev/null 2>&1 &
 window_manager=$!
-sleep 0.5
+# A window manager that runs names itself on the root window; a window opened before that
+# is not made full screen.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+    { echo "window_fullscreen_test: openbox did not start" >&2; exit 1; }
 start_program UTC --fullscreen
 expect_screen "in full screen" title.png
 xdotool getwindowgeometry --shell "$window" | grep -qx 'WIDTH=1600' &&
