@@ -5,9 +5,10 @@
 #include <string_view>
 
 // Which key does what on each screen that takes single keys. The dispatch of each screen
-// looks its keys up here, and the manual names every key of every screen, so they cannot
-// drift apart. A command answers to its letter in either case, and to nothing else: any
-// other text, a cursor key's two characters or the empty text of no key, is no command.
+// looks its keys up here, and tests hold the main menu's legend and the manual's KEYS
+// section (packaging/man/moonscope.1) to it. A command answers to its letter in either case,
+// and to nothing else: any other text, a cursor key's two characters or the empty text of no
+// key, is no command.
 
 enum class KeyCommand {
     None,
