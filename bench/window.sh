@@ -136,7 +136,7 @@ row "as it starts" start_up
 row "SDL's renderer from the start" start_up_software
 # Google Benchmark's CSV: the median's real time.
 pass=$(cd "$source/data" && TZ=UTC FAKETIME="1994-07-16 15:00:00" DONT_FAKE_MONOTONIC=1 \
-    LD_PRELOAD="$preload" "$window_bench" --benchmark_repetitions=9 \
+    LD_PRELOAD="$preload" "$window_bench" --benchmark_filter=BM_LivePassInWindow --benchmark_repetitions=9 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
     awk -F, '$1 ~ /_median"$/ { printf "%.2f %s", $3, $5 }')
 printf '%-32s %s\n' "live pass in the window" "$pass"
