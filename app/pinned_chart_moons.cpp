@@ -1,8 +1,10 @@
 #include "app/pinned_chart_moons.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 
+#include "chart/hidden_spans.h"
 #include "core/calendar.h"
 #include "core/initialise_state.h"
 #include "core/pinned_moons.h"
@@ -30,7 +32,7 @@ double pinnedSunEarthAngle(double utJulianDay) {
 
 // Behind the disc: beyond Jupiter and within its radius of the line of sight. In the shadow:
 // the same seen from the Sun, whose direction is turned by the angle from the Earth's.
-bool hidden(const MoonKm& place, double sunAngle) {
+bool hiddenFromEither(const MoonKm& place, double sunAngle) {
     const double east = place.eastKm, depth = place.depthKm;
     const double sunEast = east * std::cos(sunAngle) + depth * std::sin(sunAngle);
     const double sunDepth = depth * std::cos(sunAngle) - east * std::sin(sunAngle);
@@ -38,19 +40,29 @@ bool hidden(const MoonKm& place, double sunAngle) {
            (sunDepth > 0 && std::fabs(sunEast) < radiusKm);
 }
 
-MoonSpots pinnedMoonSpots(double utJulianDay) {
+MoonOffsets pinnedOffsets(double utJulianDay) {
+    const auto places = pinnedMoonsAt(utJulianDay);
+    MoonOffsets offsets;
+    for (int m = 0; m < 4; ++m) offsets[m] = places[m + 1].eastKm / radiusKm;
+    return offsets;
+}
+
+std::array<bool, 4> pinnedHidden(double utJulianDay) {
     const auto places = pinnedMoonsAt(utJulianDay);
     const double sunAngle = pinnedSunEarthAngle(utJulianDay);
-    MoonSpots spots;
-    for (int m = 0; m < 4; ++m)
-        spots[m] = {places[m + 1].eastKm / radiusKm, hidden(places[m + 1], sunAngle)};
-    return spots;
+    std::array<bool, 4> hidden;
+    for (int m = 0; m < 4; ++m) hidden[m] = hiddenFromEither(places[m + 1], sunAngle);
+    return hidden;
+}
+
+HiddenSpans pinnedHiddenSpans(double from, double to) {
+    return hiddenSpansOf(pinnedHidden, from, to);
 }
 
 }  // namespace
 
 ChartMoons pinnedChartMoons() {
-    return {pinnedMoonSpots,
+    return {pinnedOffsets, pinnedHiddenSpans,
             "Drawn from the program's own model, as its seven-day forecast draws the moons "
             "(positions to a few tenths of a radius)."};
 }

@@ -1,9 +1,9 @@
 #include "chart/month_chart.h"
 
-#include "chart/precise_spots.h"
+#include "chart/precise_moons.h"
 
 ChartMoons preciseChartMoons() {
-    return {preciseMoonSpots,
+    return {preciseMoonOffsets, preciseHiddenSpans,
             "Drawn from the precise ephemeris: the moons by the L1.2 theory, the Earth and "
             "Jupiter by VSOP87, with the light time."};
 }
@@ -13,7 +13,8 @@ ChartPage monthChart(const ChartRequest& request, const ChartMoons& moons) {
     page.bands = dayBandsOf(request.year, request.month, request.zone);
     page.view = request.view;
     page.layout = pageLayoutOf(request.paper, page.bands.days());
-    page.tracks = moonTracks(moons.model, page.bands.starts.front(), page.bands.starts.back());
+    const double from = page.bands.starts.front(), to = page.bands.starts.back();
+    page.tracks = moonTracks(moons.offsets, moons.hiddenSpans(from, to), from, to);
     page.modelLine = moons.description;
     return page;
 }

@@ -15,9 +15,11 @@ struct ChartRequest {
     View view;
 };
 
-// The model that draws a chart's curves, and the line the page says it with.
+// The model that draws a chart's curves, where it breaks them, and the line the page says
+// it with.
 struct ChartMoons {
-    ChartModel model;
+    OffsetModel offsets;
+    HiddenSpans (*hiddenSpans)(double from, double to);
     std::string description;
 };
 

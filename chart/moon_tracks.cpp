@@ -1,51 +1,46 @@
 #include "chart/moon_tracks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double edgeToleranceDays = 1.0 / 86400;
-
-// The moment moon m goes out of or comes into sight between t0 (seen as seenAtT0) and t1.
-TrackPoint sightEdge(ChartModel model, int m, double t0, double t1, bool seenAtT0) {
-    MoonSpot seenSpot = model(t0)[m];
-    double seen = t0, unseen = t1;
-    if (!seenAtT0) {
-        seen = t1;
-        unseen = t0;
-        seenSpot = model(t1)[m];
+// The moon's times in sight within [from, to]: what its spans, merged, leave of it.
+std::vector<Span> seenSpans(std::vector<Span> hidden, double from, double to) {
+    std::sort(hidden.begin(), hidden.end(),
+              [](const Span& a, const Span& b) { return a.from < b.from; });
+    std::vector<Span> seen;
+    double start = from;
+    for (const Span& h : hidden) {
+        if (h.to <= start) continue;
+        if (h.from >= to) break;
+        if (h.from > start) seen.push_back({start, h.from});
+        start = h.to;
     }
-    while (std::fabs(seen - unseen) > edgeToleranceDays) {
-        const double middle = (seen + unseen) / 2;
-        const MoonSpot spot = model(middle)[m];
-        if (spot.hidden) {
-            unseen = middle;
-        } else {
-            seen = middle;
-            seenSpot = spot;
-        }
-    }
-    return {seen, seenSpot.alongRadii};
+    if (start < to) seen.push_back({start, to});
+    return seen;
 }
 
 }  // namespace
 
-MoonTracks moonTracks(ChartModel model, double from, double to) {
-    MoonTracks tracks;
+MoonTracks moonTracks(OffsetModel offsets, const HiddenSpans& hidden, double from, double to) {
     const int steps = int(std::ceil((to - from) / trackStepDays));
-    MoonSpots previous = model(from);
-    for (int m = 0; m < 4; ++m)
-        if (!previous[m].hidden) tracks[m].push_back({{from, previous[m].alongRadii}});
-    for (int k = 1; k <= steps; ++k) {
-        const double t0 = from + (k - 1) * (to - from) / steps, t = from + k * (to - from) / steps;
-        const MoonSpots spots = model(t);
-        for (int m = 0; m < 4; ++m) {
-            const bool wasSeen = !previous[m].hidden, seen = !spots[m].hidden;
-            if (wasSeen && !seen) tracks[m].back().push_back(sightEdge(model, m, t0, t, true));
-            if (!wasSeen && seen) tracks[m].push_back({sightEdge(model, m, t0, t, false)});
-            if (seen) tracks[m].back().push_back({t, spots[m].alongRadii});
+    const auto timeOf = [&](int k) { return from + k * (to - from) / steps; };
+    std::vector<MoonOffsets> grid;
+    for (int k = 0; k <= steps; ++k) grid.push_back(offsets(timeOf(k)));
+
+    MoonTracks tracks;
+    for (int m = 0; m < 4; ++m) {
+        for (const Span& seen : seenSpans(hidden[m], from, to)) {
+            TrackPiece piece;
+            // The ends exactly, the grid's points between them.
+            const int first = int(std::floor((seen.from - from) / (to - from) * steps)) + 1;
+            piece.push_back({seen.from, offsets(seen.from)[m]});
+            for (int k = std::max(first, 0); k <= steps && timeOf(k) < seen.to; ++k)
+                if (timeOf(k) > seen.from) piece.push_back({timeOf(k), grid[k][m]});
+            piece.push_back({seen.to, offsets(seen.to)[m]});
+            tracks[m].push_back(std::move(piece));
         }
-        previous = spots;
     }
     return tracks;
 }

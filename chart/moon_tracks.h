@@ -3,17 +3,18 @@
 #include <array>
 #include <vector>
 
-// Where a moon stands on the chart at one moment: its offset along Jupiter's equator as
-// seen from the Earth, in Jupiter's equatorial radii (east +), and whether it is out of
-// sight, behind the disc or in Jupiter's shadow.
-struct MoonSpot {
-    double alongRadii;
-    bool hidden;
-};
-using MoonSpots = std::array<MoonSpot, 4>;  // Io, Europa, Ganymede, Callisto
+// Each moon's offset along Jupiter's equator as seen from the Earth, in Jupiter's equatorial
+// radii (east +), Io, Europa, Ganymede, Callisto; and a model of them at a UT moment given as
+// a Julian day.
+using MoonOffsets = std::array<double, 4>;
+using OffsetModel = MoonOffsets (*)(double utJulianDay);
 
-// A model of the moons as the chart reads it, at a UT moment given as a Julian day.
-using ChartModel = MoonSpots (*)(double utJulianDay);
+// A stretch of UT (Julian days) in which a moon is out of sight: behind the disc, or dark in
+// Jupiter's shadow. Each moon's may overlap.
+struct Span {
+    double from, to;
+};
+using HiddenSpans = std::array<std::vector<Span>, 4>;
 
 struct TrackPoint {
     double utJulianDay, alongRadii;
@@ -29,7 +30,6 @@ using MoonTracks = std::array<std::vector<TrackPiece>, 4>;
 // scale of about 2 mm a radius.
 inline constexpr double trackStepDays = 20.0 / 1440;
 
-// Each moon's curve from `from` to `to`, in pieces broken where it is hidden: points every
-// trackStepDays, and at each end of a piece the moment it goes out of or comes into sight,
-// found to within a second.
-MoonTracks moonTracks(ChartModel model, double from, double to);
+// Each moon's curve from `from` to `to`, in pieces broken by its hidden spans, however short:
+// points every trackStepDays, and one at each end of a piece.
+MoonTracks moonTracks(OffsetModel offsets, const HiddenSpans& hidden, double from, double to);

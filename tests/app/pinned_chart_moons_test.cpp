@@ -11,12 +11,12 @@
 // Against the precise ephemeris the program's own model errs along Jupiter's equator by at
 // most 4.9 pixels of its screen, 0.66 radii, over 2001-2039 (the README's accuracy section).
 TEST(PinnedChartMoons, DrawTheProgramsOwnModelCloseToThePreciseOne) {
-    const ChartModel pinned = pinnedChartMoons().model, precise = preciseChartMoons().model;
+    const OffsetModel pinned = pinnedChartMoons().offsets, precise = preciseChartMoons().offsets;
     const double from = julianDayOf(2027, 1, 1);
     double worst = 0;
     for (double t = from; t < from + 31; t += 1.0 / 24)
         for (int m = 0; m < 4; ++m)
-            worst = std::max(worst, std::fabs(pinned(t)[m].alongRadii - precise(t)[m].alongRadii));
+            worst = std::max(worst, std::fabs(pinned(t)[m] - precise(t)[m]));
     EXPECT_LT(worst, 0.66);
     EXPECT_GT(worst, 0.01) << "the precise model drawn for the pinned one";
 }
@@ -27,8 +27,9 @@ TEST(PinnedChartMoons, DrawTheProgramsOwnModelCloseToThePreciseOne) {
 // hour off.
 TEST(PinnedChartMoons, BreakTheCurvesWhereThePreciseModelHidesTheMoon) {
     const double from = julianDayOf(2027, 1, 1), to = from + 31;
-    const MoonTracks pinned = moonTracks(pinnedChartMoons().model, from, to);
-    const MoonTracks precise = moonTracks(preciseChartMoons().model, from, to);
+    const ChartMoons p = pinnedChartMoons(), q = preciseChartMoons();
+    const MoonTracks pinned = moonTracks(p.offsets, p.hiddenSpans(from, to), from, to);
+    const MoonTracks precise = moonTracks(q.offsets, q.hiddenSpans(from, to), from, to);
     const double worstMinutes[] = {20, 30};
     for (int m = 0; m < 2; ++m) {
         SCOPED_TRACE(m);

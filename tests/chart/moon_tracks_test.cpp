@@ -7,7 +7,7 @@
 
 #include "chart/day_bands.h"
 #include "chart/page_layout.h"
-#include "chart/precise_spots.h"
+#include "chart/precise_moons.h"
 #include "ephemeris/jupiter_sky.h"
 
 namespace {
@@ -34,8 +34,9 @@ TEST(MoonTracks, NoChordStraysFromTheCurveByMoreThanFourHundredthsOfAMillimetre)
         SCOPED_TRACE(month);
         const DayBands bands = dayBandsOf(2027, month, {});
         const PageLayout layout = pageLayoutOf(Paper::a4, bands.days());
+        const double from = bands.starts.front(), to = bands.starts.back();
         const MoonTracks tracks =
-            moonTracks(preciseMoonSpots, bands.starts.front(), bands.starts.back());
+            moonTracks(preciseMoonOffsets, preciseHiddenSpans(from, to), from, to);
         const auto onPage = [&](int m, double t) {
             const double along = ephemeris::jupiterSkyAt(t).fromEarth[m].alongKm /
                                  ephemeris::jupiterEquatorialRadiusKm;
@@ -66,30 +67,69 @@ TEST(MoonTracks, NoChordStraysFromTheCurveByMoreThanFourHundredthsOfAMillimetre)
     }
 }
 
-// Each piece ends where the moon goes out of sight: just before it is seen, just after it is
-// hidden; and between pieces the moon is hidden all the time.
-TEST(MoonTracks, BreaksEachCurveWithinASecondOfWhereItsMoonIsHidden) {
-    const double from = julianDayOf(2027, 1, 1), to = julianDayOf(2027, 1, 8);
-    const MoonTracks tracks = moonTracks(preciseMoonSpots, from, to);
-    const double second = 1.0 / 86400;
+// A small sky: the offsets are the time, and the spans cover each case of how they lie.
+TEST(MoonTracks, BreaksEachCurveExactlyAtItsSpansHoweverTheyLie) {
+    constexpr double from = 100, to = 101, minute = 1.0 / 1440;
+    const OffsetModel offsets = [](double t) { return MoonOffsets{t, -t, 2 * t, 0}; };
+    const HiddenSpans hidden = {
+        std::vector<Span>{{100.5, 100.5 + 2 * minute}},       // a graze, shorter than a step
+        std::vector<Span>{{100.25, 100.3}, {100.2, 100.26}},  // overlapping, out of order
+        std::vector<Span>{{99.5, 100.1}, {100.9, 101.5}},     // over the span's edges
+        std::vector<Span>{},
+    };
+    const MoonTracks tracks = moonTracks(offsets, hidden, from, to);
+    const std::vector<std::vector<Span>> wantPieces = {
+        {{100, 100.5}, {100.5 + 2 * minute, 101}},
+        {{100, 100.2}, {100.3, 101}},
+        {{100.1, 100.9}},
+        {{100, 101}},
+    };
     for (int m = 0; m < 4; ++m) {
         SCOPED_TRACE(m);
+        ASSERT_EQ(tracks[m].size(), wantPieces[m].size());
         for (std::size_t k = 0; k < tracks[m].size(); ++k) {
             const TrackPiece& piece = tracks[m][k];
-            if (piece.front().utJulianDay > from) {
-                EXPECT_FALSE(preciseMoonSpots(piece.front().utJulianDay)[m].hidden);
-                EXPECT_TRUE(preciseMoonSpots(piece.front().utJulianDay - second)[m].hidden);
+            EXPECT_EQ(piece.front().utJulianDay, wantPieces[m][k].from);
+            EXPECT_EQ(piece.back().utJulianDay, wantPieces[m][k].to);
+            for (std::size_t j = 0; j < piece.size(); ++j) {
+                EXPECT_EQ(piece[j].alongRadii, offsets(piece[j].utJulianDay)[m]);
+                if (j > 0) {
+                    EXPECT_GT(piece[j].utJulianDay, piece[j - 1].utJulianDay);
+                    EXPECT_LE(piece[j].utJulianDay - piece[j - 1].utJulianDay,
+                              trackStepDays + 1e-9);
+                }
             }
-            if (piece.back().utJulianDay < to) {
-                EXPECT_FALSE(preciseMoonSpots(piece.back().utJulianDay)[m].hidden);
-                EXPECT_TRUE(preciseMoonSpots(piece.back().utJulianDay + second)[m].hidden);
-            }
-            if (k == 0) continue;
-            const double gapFrom = tracks[m][k - 1].back().utJulianDay;
-            for (double t = gapFrom + second; t < piece.front().utJulianDay; t += 1.0 / 1440)
-                EXPECT_TRUE(preciseMoonSpots(t)[m].hidden);
         }
     }
-    // In that week Io is hidden three or four times (behind the disc, in the shadow).
-    EXPECT_GE(tracks[0].size(), 4u);
+}
+
+// Where the chart breaks a precise curve, the ephemeris itself has the moon's centre behind
+// the disc or in the shadow (reckoned here the plain way, with Jupiter's oblate figure):
+// at each gap's middle, and not a minute before or after it.
+TEST(MoonTracks, BreaksThePreciseCurvesWhereTheEphemerisHidesTheMoon) {
+    const double from = julianDayOf(2027, 1, 1), to = julianDayOf(2027, 1, 15);
+    const MoonTracks tracks =
+        moonTracks(preciseMoonOffsets, preciseHiddenSpans(from, to), from, to);
+    const auto hidden = [](int m, double t) {
+        const ephemeris::JupiterSky sky = ephemeris::jupiterSkyAt(t);
+        const auto behind = [](const ephemeris::Offset& o) {
+            const double x = o.alongKm / ephemeris::jupiterEquatorialRadiusKm;
+            const double y = o.acrossKm / ephemeris::jupiterPolarRadiusKm;
+            return o.depthKm > 0 && x * x + y * y < 1;
+        };
+        return behind(sky.fromEarth[m]) || behind(sky.fromSun[m]);
+    };
+    const double minute = 1.0 / 1440;
+    for (int m = 0; m < 4; ++m) {
+        SCOPED_TRACE(m);
+        for (std::size_t k = 1; k < tracks[m].size(); ++k) {
+            const double end = tracks[m][k - 1].back().utJulianDay;
+            const double start = tracks[m][k].front().utJulianDay;
+            EXPECT_TRUE(hidden(m, (end + start) / 2));
+            EXPECT_FALSE(hidden(m, end - minute));
+            EXPECT_FALSE(hidden(m, start + minute));
+        }
+    }
+    // In those two weeks Io is hidden eight times, behind the disc or in the shadow.
+    EXPECT_GE(tracks[0].size(), 8u);
 }

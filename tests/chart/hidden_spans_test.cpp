@@ -1,0 +1,25 @@
+#include "chart/hidden_spans.h"
+
+#include <gtest/gtest.h>
+
+// A model that hides Io from 100.3 to 100.55, Europa from before the span to 100.1 and from
+// 100.95 on, and never Ganymede; Callisto all the time.
+TEST(HiddenSpansOf, FindsEachEdgeToASecondAndKeepsSpansOpenAtTheEnds) {
+    const HiddenModel model = [](double t) {
+        return std::array<bool, 4>{t >= 100.3 && t < 100.55, t < 100.1 || t >= 100.95, false, true};
+    };
+    const HiddenSpans spans = hiddenSpansOf(model, 100, 101);
+    const double second = 1.0 / 86400;
+    ASSERT_EQ(spans[0].size(), 1u);
+    EXPECT_NEAR(spans[0][0].from, 100.3, second);
+    EXPECT_NEAR(spans[0][0].to, 100.55, second);
+    ASSERT_EQ(spans[1].size(), 2u);
+    EXPECT_EQ(spans[1][0].from, 100);
+    EXPECT_NEAR(spans[1][0].to, 100.1, second);
+    EXPECT_NEAR(spans[1][1].from, 100.95, second);
+    EXPECT_EQ(spans[1][1].to, 101);
+    EXPECT_TRUE(spans[2].empty());
+    ASSERT_EQ(spans[3].size(), 1u);
+    EXPECT_EQ(spans[3][0].from, 100);
+    EXPECT_EQ(spans[3][0].to, 101);
+}
