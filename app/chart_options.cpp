@@ -11,7 +11,7 @@ namespace {
 
 // The years the precise ephemeris is checked over.
 constexpr int firstYear = 1600, lastYear = 2399;
-constexpr int lowestDpi = 20, highestDpi = 1200;
+constexpr int lowestDpi = 20, highestDpi = 600;  // A4 at 600 is 4961 x 7016, 139 MB drawn
 
 const std::string_view valueOptions[] = {"-o",      "--output",    "--paper", "--view",
                                          "--moons", "--ut-offset", "--dpi"};
@@ -125,7 +125,7 @@ and the month's transits, shadows, occultations and eclipses beside it.
   --local             days by this computer's time zone, daylight saving included
   --ut-offset H       days at a fixed offset, UT = local time + H (5, -1, -5.5 or
                       -5:30); without either, days in UT
-  --dpi N             a PNG's pixels to the inch of paper, 20 to 1200 (default 150)
+  --dpi N             a PNG's pixels to the inch of paper, 20 to 600 (default 150)
   --help              prints this help and ends
   --version           prints the version and ends
 

@@ -61,7 +61,7 @@ TEST(ParseChartOptions, RefusesWhatIsNoChartInOneLine) {
         {"2027-01", "--ut-offset", ""},
         {"2027-01", "--ut-offset", "1", "--local"},
         {"2027-01", "--dpi", "19"},
-        {"2027-01", "--dpi", "1201"},
+        {"2027-01", "--dpi", "601"},
         {"2027-01", "-o", "chart.pdf.txt"},
         {"2027-01", "-o", ".pdf"},
         {"2027-01", "-o"},
