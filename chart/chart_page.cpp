@@ -86,8 +86,9 @@ void drawBands(cairo_t* cr, const ChartPage& page) {
         const double top = l.chartTop + d * l.bandHeight;
         cairo_move_to(cr, l.chartLeft, top);
         cairo_line_to(cr, l.chartRight, top);
-        for (int h = 6; h < 24; h += 6) {
-            const double y = top + l.bandHeight * h / 24, tick = h == 12 ? 2.5 : 1.5;
+        for (int k = 0; k < 3; ++k) {
+            const double y = yOnPage(l, page.bands, page.bands.ticks[d][k]);
+            const double tick = k == 1 ? 2.5 : 1.5;
             cairo_move_to(cr, l.chartLeft, y);
             cairo_line_to(cr, l.chartLeft + tick, y);
             cairo_move_to(cr, l.chartRight, y);

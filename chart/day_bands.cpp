@@ -8,12 +8,13 @@ namespace {
 
 constexpr double unixEpochJulianDay = 2440587.5;
 
-// 0 h local on the date by the machine's zone; mktime takes a day past the month's end.
-double machineMidnight(int year, int month, int day) {
+// The hour of the date by the machine's zone; mktime takes a day past the month's end.
+double machineMoment(int year, int month, int day, int hour) {
     std::tm local{};
     local.tm_year = year - 1900;
     local.tm_mon = month - 1;
     local.tm_mday = day;
+    local.tm_hour = hour;
     local.tm_isdst = -1;
     return double(std::mktime(&local)) / 86400 + unixEpochJulianDay;
 }
@@ -57,12 +58,14 @@ DayBands dayBandsOf(int year, int month, const DayZone& zone) {
     DayBands bands;
     bands.year = year;
     bands.month = month;
-    for (int d = 1; d <= days + 1; ++d) {
-        if (zone.kind == DayZone::Kind::machine)
-            bands.starts.push_back(machineMidnight(year, month, d));
-        else
-            bands.starts.push_back(julianDayOf(year, month, 1) + (d - 1) + zone.utOffsetHours / 24);
-    }
+    const auto moment = [&](int d, int hour) {
+        return zone.kind == DayZone::Kind::machine
+                   ? machineMoment(year, month, d, hour)
+                   : julianDayOf(year, month, 1) + (d - 1) + (hour + zone.utOffsetHours) / 24;
+    };
+    for (int d = 1; d <= days + 1; ++d) bands.starts.push_back(moment(d, 0));
+    for (int d = 1; d <= days; ++d)
+        bands.ticks.push_back({moment(d, 6), moment(d, 12), moment(d, 18)});
     if (zone.kind == DayZone::Kind::machine) {
         const std::string first = zoneAbbreviation(bands.starts.front());
         const std::string last = zoneAbbreviation(bands.starts.back() - 1e-3);

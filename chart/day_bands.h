@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ struct DayZone {
 struct DayBands {
     int year = 0, month = 0;
     std::vector<double> starts;  // UT Julian days; band d runs from starts[d] to starts[d + 1]
-    std::string zoneName;        // "UT", "UT+1", "UT-5:30", or the zone's own names, "CET/CEST"
+    std::vector<std::array<double, 3>> ticks;  // band d's 6, 12 and 18 h, UT Julian days
+    std::string zoneName;  // "UT", "UT+1", "UT-5:30", or the zone's own names, "CET/CEST"
     int days() const { return int(starts.size()) - 1; }
 };
 
@@ -22,5 +24,5 @@ struct DayBands {
 double julianDayOf(int year, int month, int day);
 
 // Month 1 to 12 of the year. A machine zone follows the C library's rules for TZ, daylight
-// saving included, so a band may hold 23 or 25 hours.
+// saving included, so a band may hold 23 or 25 hours and its ticks stand at the clock's hours.
 DayBands dayBandsOf(int year, int month, const DayZone& zone);

@@ -52,11 +52,14 @@ TEST(DayBandsOf, GivesEachDayOfTheMonthFromItsZeroHours) {
         ASSERT_EQ(bands.days(), c.days);
         EXPECT_NEAR(bands.starts.front(), c.firstStart, 1e-9);
         EXPECT_NEAR(bands.starts.back() - bands.starts.front(), c.days, 1e-9);
+        ASSERT_EQ(bands.ticks.size(), std::size_t(c.days));
+        EXPECT_NEAR(bands.ticks[c.days - 1][1], c.firstStart + c.days - 0.5, 1e-9);
         EXPECT_EQ(bands.zoneName, c.name);
     }
 }
 
-// Berlin's clocks went forward on 2027-03-28: that day's band holds 23 hours.
+// Berlin's clocks went forward on 2027-03-28 at 2 h: that day's band holds 23 hours, and its
+// 6 h tick is at 4 h UT.
 TEST(DayBandsOf, FollowsTheMachinesZoneThroughDaylightSaving) {
     const char* const old = std::getenv("TZ");
     const std::string saved = old ? old : "";
@@ -73,6 +76,8 @@ TEST(DayBandsOf, FollowsTheMachinesZoneThroughDaylightSaving) {
     EXPECT_NEAR(bands.starts[0], 2461465.5 - 1 / 24.0, 1e-9);  // 1 March 0 h CET
     EXPECT_NEAR(bands.starts[27] - bands.starts[26], 1.0, 1e-9);
     EXPECT_NEAR(bands.starts[28] - bands.starts[27], 23 / 24.0, 1e-9);
+    EXPECT_NEAR(bands.ticks[27][0], 2461492.5 + 4 / 24.0, 1e-9);
+    EXPECT_NEAR(bands.ticks[26][0], 2461491.5 + 5 / 24.0, 1e-9);
     EXPECT_NEAR(bands.starts[31], 2461496.5 - 2 / 24.0, 1e-9);  // 1 April 0 h CEST
     EXPECT_EQ(bands.zoneName, "CET/CEST");
 }
