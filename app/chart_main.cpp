@@ -6,6 +6,7 @@
 #include "app/chart_events.h"
 #include "app/chart_options.h"
 #include "app/pinned_chart_moons.h"
+#include "app/print_whole.h"
 #include "chart/chart_fonts.h"
 #include "chart/month_chart.h"
 #include "chart/write_chart.h"
@@ -26,11 +27,9 @@ int main(int argc, char** argv) {
         std::cerr << programName << e.what() << '\n';
         return 2;
     }
-    if (options.showHelp || options.showVersion) {
-        std::cout << (options.showHelp ? chartUsage() : "moonscope-chart " MOONSCOPE_VERSION "\n")
-                  << std::flush;
-        return std::cout ? 0 : 1;
-    }
+    if (options.showHelp) return printWhole("moonscope-chart", chartUsage());
+    if (options.showVersion)
+        return printWhole("moonscope-chart", "moonscope-chart " MOONSCOPE_VERSION "\n");
     // Only the page's numbers and texts are C-locale; the paper comes from the user's.
     const Paper paper = options.paper.value_or(localePaper());
     std::setlocale(LC_NUMERIC, "C");

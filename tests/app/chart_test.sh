@@ -110,7 +110,8 @@ cmp -s ../before.pdf moonscope-2027-01.pdf || fail "a failed write changed the P
 "$chart" --help | grep -q -- '--ut-offset H' || fail "--help does not list --ut-offset"
 [ "$("$chart" --version)" = "moonscope-chart 1.0.0" ] || fail "--version: $("$chart" --version)"
 status=0
-"$chart" --help >/dev/full 2>/dev/null || status=$?
-[ $status = 1 ] || fail "--help into a full output ended with status $status"
+"$chart" --help >/dev/full 2>../err.txt || status=$?
+[ $status = 1 ] && [ "$(wc -l <../err.txt)" = 1 ] ||
+    fail "--help into a full output ended with status $status and said: $(cat ../err.txt)"
 
 exit $failed
