@@ -14,6 +14,7 @@
 #include "chart/write_chart.h"
 #include "display/devices/png_io.h"
 #include "ephemeris/jupiter_sky.h"
+#include "tests/chart/hidden_by_ephemeris.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -161,17 +162,6 @@ std::optional<StrokeRun> runNear(const Image& image, int m, int y, double x) {
     return best;
 }
 
-// Whether the ephemeris has the moon's centre behind Jupiter's oblate disc or in its shadow.
-bool isHidden(int m, double t) {
-    const ephemeris::JupiterSky sky = ephemeris::jupiterSkyAt(t);
-    const auto behind = [](const ephemeris::Offset& o) {
-        const double x = o.alongKm / ephemeris::jupiterEquatorialRadiusKm;
-        const double y = o.acrossKm / ephemeris::jupiterPolarRadiusKm;
-        return o.depthKm > 0 && x * x + y * y < 1;
-    };
-    return behind(sky.fromEarth[m]) || behind(sky.fromSun[m]);
-}
-
 struct Case {
     const char* what;
     ChartRequest request;
@@ -226,7 +216,7 @@ TEST(ChartAgainstEphemeris, EachCurveStandsWhereTheMoonIsAndBreaksWhereItIsHidde
                 // Hidden, by the ephemeris, for 40 minutes on either side: no stroke there.
                 bool hidden = true;
                 for (double dt = -40; dt <= 40 && hidden; dt += 10)
-                    hidden = isHidden(m, t + dt / 1440);
+                    hidden = hiddenByEphemeris(m, t + dt / 1440);
                 const std::optional<StrokeRun> run = runNear(*image, m, row, x);
                 if (hidden) {
                     ++hiddenCount;

@@ -9,6 +9,7 @@
 #include "chart/page_layout.h"
 #include "chart/precise_moons.h"
 #include "ephemeris/jupiter_sky.h"
+#include "tests/chart/hidden_by_ephemeris.h"
 
 namespace {
 
@@ -110,24 +111,15 @@ TEST(MoonTracks, BreaksThePreciseCurvesWhereTheEphemerisHidesTheMoon) {
     const double from = julianDayOf(2027, 1, 1), to = julianDayOf(2027, 1, 15);
     const MoonTracks tracks =
         moonTracks(preciseMoonOffsets, preciseHiddenSpans(from, to), from, to);
-    const auto hidden = [](int m, double t) {
-        const ephemeris::JupiterSky sky = ephemeris::jupiterSkyAt(t);
-        const auto behind = [](const ephemeris::Offset& o) {
-            const double x = o.alongKm / ephemeris::jupiterEquatorialRadiusKm;
-            const double y = o.acrossKm / ephemeris::jupiterPolarRadiusKm;
-            return o.depthKm > 0 && x * x + y * y < 1;
-        };
-        return behind(sky.fromEarth[m]) || behind(sky.fromSun[m]);
-    };
     const double minute = 1.0 / 1440;
     for (int m = 0; m < 4; ++m) {
         SCOPED_TRACE(m);
         for (std::size_t k = 1; k < tracks[m].size(); ++k) {
             const double end = tracks[m][k - 1].back().utJulianDay;
             const double start = tracks[m][k].front().utJulianDay;
-            EXPECT_TRUE(hidden(m, (end + start) / 2));
-            EXPECT_FALSE(hidden(m, end - minute));
-            EXPECT_FALSE(hidden(m, start + minute));
+            EXPECT_TRUE(hiddenByEphemeris(m, (end + start) / 2));
+            EXPECT_FALSE(hiddenByEphemeris(m, end - minute));
+            EXPECT_FALSE(hiddenByEphemeris(m, start + minute));
         }
     }
     // In those two weeks Io is hidden eight times, behind the disc or in the shadow.
