@@ -23,8 +23,10 @@ start_program
 expect_screen "at the start" title.png
 find_window && xdotool windowclose "$window"
 expect_status "after its window was destroyed" 1
-want="moonscope: the display refused the window: BadWindow (invalid Window parameter)"
-if [ "$(cat "$work/moonscope.log")" != "$want" ]; then
+# Which request meets the missing window first depends on the moment: a window's request
+# (BadWindow) or a picture's (BadDrawable).
+if [ "$(wc -l <"$work/moonscope.log")" != 1 ] ||
+    ! grep -qE '^moonscope: the display refused the window: Bad(Window|Drawable) \(' "$work/moonscope.log"; then
     echo "window_signals_test: the window's destruction was not told in one line:" >&2
     cat "$work/moonscope.log" >&2
     exit 1
