@@ -1,6 +1,4 @@
 // moonscope-events: the moons' transits, shadow transits, occultations and eclipses.
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
@@ -8,6 +6,7 @@
 #include "app/event_listing.h"
 #include "app/events_formats.h"
 #include "app/events_options.h"
+#include "app/print_whole.h"
 #include "events/event_search.h"
 
 int main(int argc, char** argv) {
@@ -41,10 +40,5 @@ int main(int argc, char** argv) {
                 break;
         }
     }
-    std::cout << output << std::flush;
-    if (!std::cout) {
-        std::cerr << "moonscope-events: cannot write the output: " << std::strerror(errno) << '\n';
-        return 1;
-    }
-    return 0;
+    return printWhole("moonscope-events", output);
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The paths given to the replay tool that the system cannot look up: a link loop, a path too
-# long, a folder under one the user may not enter, for the folder, the key file and outputs. Each is a bad command line: status 2, one
-# line naming the path and the system's reason, and no core dump. The folder that
-# cannot be entered is tried as nobody, whom its permissions hold back.
+# long, a folder under one the user may not enter, for the folder, the key file and the
+# outputs. Each is a bad command line: status 2, one line naming the path and the system's
+# reason, and no core dump. The folder that cannot be entered is tried as nobody, whom its
+# permissions hold back.
 # Usage: replay_paths_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
 set -euo pipefail
 replay=$(realpath "$2")
