@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing and configures the build folder; for the
-# tests also the npm packages of the browser test and of the ephemeris' reference. web adds
-# what a build for the browser needs.
+# tests also the npm packages of the browser test and of the ephemeris' reference
+# (astronomy-engine, which tools/events_reference uses too). web adds what a build for the
+# browser needs.
 # Usage: tools/setup.sh run|test|web
 set -euo pipefail
 cd "$(dirname "$0")/.."

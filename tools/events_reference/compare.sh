@@ -9,8 +9,9 @@ here=$(dirname "$0")
 program=${1:-build/app/moonscope-events}
 from=${2:-2020-01-01}
 to=${3:-2031-01-01}
-if [ ! "$here/node_modules" -nt "$here/package-lock.json" ]; then
-    (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
+npm_folder=$here/../../tests/ephemeris/reference  # the one npm folder of astronomy-engine
+if [ ! "$npm_folder/node_modules" -nt "$npm_folder/package-lock.json" ]; then
+    (cd "$npm_folder" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

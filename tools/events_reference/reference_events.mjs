@@ -6,7 +6,11 @@
 // Writes utc,moon,phenomenon,edge,seen: utc in ISO 8601 to the millisecond, seen 0 for an
 // edge that cannot be seen (an occultation's edge while the moon is eclipsed, an
 // eclipse's edge while it is occulted).
-import * as Astronomy from 'astronomy-engine';
+import {createRequire} from 'node:module';
+
+// The one npm folder of astronomy-engine is the ephemeris tests' reference folder.
+const Astronomy = createRequire(new URL('../../tests/ephemeris/reference/', import.meta.url))(
+    'astronomy-engine');
 
 const kmPerAu = 149597870.7;
 const lightKmPerDay = 299792.458 * 86400;
