@@ -18,10 +18,10 @@ cmake --build build --target make_font_table moonscope_icon \
     -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
 # Debian's emscripten finds its optimizer's JavaScript modules there.
 export NODE_PATH=/usr/share/nodejs
-if ! grep -qx "MOONSCOPE_NATIVE_ICONS:PATH=$PWD/build/app/generated" build-web/CMakeCache.txt 2>/dev/null; then
+if ! grep -qx "MOONSCOPE_NATIVE_ICONS:PATH=$PWD/build/app/window/generated" build-web/CMakeCache.txt 2>/dev/null; then
     emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
         -DMOONSCOPE_FONT_TOOL="$PWD/build/tools/make_font_table" \
-        -DMOONSCOPE_NATIVE_ICONS="$PWD/build/app/generated" >/dev/null
+        -DMOONSCOPE_NATIVE_ICONS="$PWD/build/app/window/generated" >/dev/null
 fi
 cmake --build build-web -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
 [ "$mode" = build ] && exit 0

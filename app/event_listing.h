@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/events_options.h"
+#include "app/events/events_options.h"
 #include "events/event.h"
 
 // One edge of an event as the lists show it.

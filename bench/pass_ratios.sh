@@ -17,7 +17,7 @@ done
 source=$PWD
 moonscope=${builds[0]}/app/moonscope
 repetitions=15
-. tests/app/window_session.sh
+. tests/app/window/window_session.sh
 start_display
 
 # BENCHMARK FILTER: each median's name and real time in microseconds, from Google Benchmark's CSV.

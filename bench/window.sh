@@ -24,7 +24,7 @@ for needed in "$moonscope" "$key_latency" "$window_start" "$window_bench"; do
     [ -x "$needed" ] || { echo "no $needed: run ./test.sh (or tools/setup.sh test and a build) first" >&2; exit 1; }
 done
 seconds=10 presses=20 sweeps=5 starts=9
-. tests/app/window_session.sh
+. tests/app/window/window_session.sh
 start_display
 
 # PROGRAM FAKETIME OPTION...: started, and its window found.

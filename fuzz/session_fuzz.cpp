@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/replay_keys.h"
-#include "app/replay_options.h"
-#include "app/replay_trace.h"
+#include "app/replay/replay_keys.h"
+#include "app/replay/replay_options.h"
+#include "app/replay/replay_trace.h"
 #include "control/run_program.h"
 #include "display/devices/headless_device.h"
 #include "display/screen.h"

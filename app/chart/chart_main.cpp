@@ -1,0 +1,55 @@
+// moonscope-chart: the month's chart of the moons, a page to print, as PDF, SVG or PNG.
+#include <clocale>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/chart/chart_options.h"
+#include "app/chart/pinned_chart_moons.h"
+#include "app/chart_events.h"
+#include "app/common/print_whole.h"
+#include "chart/chart_fonts.h"
+#include "chart/month_chart.h"
+#include "chart/write_chart.h"
+#include "common/output_file.h"
+
+namespace {
+
+const char* const programName = "moonscope-chart: ";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    ChartOptions options;
+    try {
+        options = parseChartOptions({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& e) {
+        std::cerr << programName << e.what() << '\n';
+        return 2;
+    }
+    if (options.showHelp) return printWhole("moonscope-chart", chartUsage());
+    if (options.showVersion)
+        return printWhole("moonscope-chart", "moonscope-chart " MOONSCOPE_VERSION "\n");
+    // Only the page's numbers and texts are C-locale; the paper comes from the user's.
+    const Paper paper = options.paper.value_or(localePaper());
+    std::setlocale(LC_NUMERIC, "C");
+
+    std::optional<OutputFile> out;
+    try {
+        out.emplace(options.output);
+    } catch (const OutputFileError& e) {
+        std::cerr << programName << e.what() << '\n';
+        return 2;
+    }
+    try {
+        const ChartRequest request{options.year, options.month, options.zone, paper, options.view};
+        ChartPage page =
+            monthChart(request, options.pinnedMoons ? pinnedChartMoons() : preciseChartMoons());
+        page.events = chartEventLines(page.bands, options.zone);
+        writeChart(page, *out, options.format, options.dotsPerInch);
+    } catch (const std::runtime_error& e) {
+        std::cerr << programName << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

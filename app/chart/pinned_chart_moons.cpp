@@ -1,0 +1,68 @@
+#include "app/chart/pinned_chart_moons.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+
+#include "chart/hidden_spans.h"
+#include "core/calendar.h"
+#include "core/initialise_state.h"
+#include "core/pinned_moons.h"
+#include "core/satellite_model.h"
+#include "ephemeris/jupiter_sky.h"
+
+namespace {
+
+constexpr double radiusKm = ephemeris::jupiterEquatorialRadiusKm;
+
+// The angle at Jupiter between the Sun and the Earth on the moment's UT date, as the program
+// works it out once a screen: + puts the Sun east of the line to the Earth.
+double pinnedSunEarthAngle(double utJulianDay) {
+    using namespace std::chrono;
+    const year_month_day date{sys_days{days{int(std::floor(utJulianDay - 2440587.5))}}};
+    ProgramState s;
+    initialiseState(s);
+    s.utYear = float(int(date.year()));
+    s.utMonth = float(unsigned(date.month()));
+    s.utDay = float(unsigned(date.day()));
+    computeDayNumber(s);
+    computeSunEarthGeometry(s);
+    return s.sunEarthAngle;
+}
+
+// Behind the disc: beyond Jupiter and within its radius of the line of sight. In the shadow:
+// the same seen from the Sun, whose direction is turned by the angle from the Earth's.
+bool hiddenFromEither(const MoonKm& place, double sunAngle) {
+    const double east = place.eastKm, depth = place.depthKm;
+    const double sunEast = east * std::cos(sunAngle) + depth * std::sin(sunAngle);
+    const double sunDepth = depth * std::cos(sunAngle) - east * std::sin(sunAngle);
+    return (depth > 0 && std::fabs(east) < radiusKm) ||
+           (sunDepth > 0 && std::fabs(sunEast) < radiusKm);
+}
+
+MoonOffsets pinnedOffsets(double utJulianDay) {
+    const auto places = pinnedMoonsAt(utJulianDay);
+    MoonOffsets offsets;
+    for (int m = 0; m < 4; ++m) offsets[m] = places[m + 1].eastKm / radiusKm;
+    return offsets;
+}
+
+std::array<bool, 4> pinnedHidden(double utJulianDay) {
+    const auto places = pinnedMoonsAt(utJulianDay);
+    const double sunAngle = pinnedSunEarthAngle(utJulianDay);
+    std::array<bool, 4> hidden;
+    for (int m = 0; m < 4; ++m) hidden[m] = hiddenFromEither(places[m + 1], sunAngle);
+    return hidden;
+}
+
+HiddenSpans pinnedHiddenSpans(double from, double to) {
+    return hiddenSpansOf(pinnedHidden, from, to);
+}
+
+}  // namespace
+
+ChartMoons pinnedChartMoons() {
+    return {pinnedOffsets, pinnedHiddenSpans,
+            "Drawn from the program's own model, as its seven-day forecast draws the moons "
+            "(positions to a few tenths of a radius)."};
+}

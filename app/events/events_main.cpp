@@ -1,0 +1,44 @@
+// moonscope-events: the moons' transits, shadow transits, occultations and eclipses.
+#include <ctime>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/common/print_whole.h"
+#include "app/event_listing.h"
+#include "app/events/events_formats.h"
+#include "app/events/events_options.h"
+#include "events/event_search.h"
+
+int main(int argc, char** argv) {
+    EventsOptions options;
+    try {
+        options = parseEventsOptions({argv + 1, argv + argc});
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "moonscope-events: " << e.what() << '\n';
+        return 2;
+    }
+    std::string output;
+    if (options.showHelp) {
+        output = eventsUsage();
+    } else if (options.showVersion) {
+        output = "moonscope-events " MOONSCOPE_VERSION "\n";
+    } else {
+        const std::time_t now = std::time(nullptr);
+        const double fromUt = options.fromUt ? *options.fromUt : double(now) / 86400 + 2440587.5;
+        const double toUt = fromUt + options.days;
+        const std::vector<ListedEvent> listed =
+            listEvents(events::findEvents(fromUt, toUt), options);
+        switch (options.format) {
+            case EventsFormat::text:
+                output = eventsText(listed, options, fromUt, toUt);
+                break;
+            case EventsFormat::csv:
+                output = eventsCsv(listed, options, fromUt, toUt);
+                break;
+            case EventsFormat::ics:
+                output = eventsCalendar(listed, options, now);
+                break;
+        }
+    }
+    return printWhole("moonscope-events", output);
+}

@@ -1,0 +1,164 @@
+#include "app/events/events_options.h"
+
+#include <ctime>
+#include <stdexcept>
+#include <string_view>
+
+#include "app/common/exact_number.h"
+#include "app/common/option_table.h"
+#include "core/ut_offset.h"
+
+namespace {
+
+[[noreturn]] void refuse(std::string_view option, std::string_view needs,
+                         const std::string& value) {
+    throw std::invalid_argument(std::string(option) + " needs " + std::string(needs) + ", not \"" +
+                                value + "\"");
+}
+
+double degreesOf(std::string_view option, const std::string& value, double limit) {
+    const auto degrees = exactNumberOf<double>(value);
+    if (!degrees || *degrees < -limit || *degrees > limit)
+        refuse(option,
+               "degrees from -" + std::to_string(int(limit)) + " to " + std::to_string(int(limit)),
+               value);
+    return *degrees;
+}
+
+void takeFrom(EventsOptions& options, const std::string& value) {
+    options.fromUt = parseUtMoment(value);
+    if (!options.fromUt) refuse("--from", "a UT date YYYY-MM-DD or YYYY-MM-DDTHH:MM", value);
+}
+
+void takeDays(EventsOptions& options, const std::string& value) {
+    const auto days = exactNumberOf<int>(value);
+    if (!days || *days < 1 || *days > 36525)
+        refuse("--days", "a number of days from 1 to 36525", value);
+    options.days = *days;
+}
+
+void takeUtOffset(EventsOptions& options, const std::string& value) {
+    const auto hours = value.empty() ? std::nullopt : parseUtOffset(value);
+    if (!hours) refuse("--ut-offset", "hours such as 5, -1, -5.5 or -5:30", value);
+    options.utOffsetMinutes = int(*hours * 60);
+}
+
+void takeSite(EventsOptions& options, const std::string& value) {
+    const std::size_t comma = value.find(',');
+    const auto latitude = exactNumberOf<double>(std::string_view(value).substr(0, comma));
+    const auto longitude = comma == std::string::npos
+                               ? std::nullopt
+                               : exactNumberOf<double>(std::string_view(value).substr(comma + 1));
+    if (!latitude || !longitude || *latitude < -90 || *latitude > 90 || *longitude < -180 ||
+        *longitude > 180)
+        refuse("--site", "LAT,LON in degrees, north and east positive, such as 48.85,2.35", value);
+    options.site = events::Site{*latitude, *longitude};
+}
+
+void takeFormat(EventsOptions& options, const std::string& value) {
+    if (value == "text")
+        options.format = EventsFormat::text;
+    else if (value == "csv")
+        options.format = EventsFormat::csv;
+    else if (value == "ics")
+        options.format = EventsFormat::ics;
+    else
+        refuse("--format", "text, csv or ics", value);
+}
+
+// One line an option: its name, its value's name, what --help says of it, what it sets.
+const Option<EventsOptions> options[] = {
+    {"--from", "DATE",
+     "the span's start in UT, YYYY-MM-DD or YYYY-MM-DDTHH:MM\n"
+     "(default now)",
+     takeFrom},
+    {"--days", "N", "the span's length in days, 1 to 36525 (default 7)", takeDays},
+    {"--local", "",
+     "also gives local times, each in the offset of the time\n"
+     "zone (TZ) at its moment, daylight saving included",
+     [](EventsOptions& o, const std::string&) { o.local = true; }},
+    {"--ut-offset", "H",
+     "gives local times at a fixed offset instead:\n"
+     "UT = local time + H (5, -1, -5.5 or -5:30)",
+     takeUtOffset},
+    {"--site", "LAT,LON",
+     "adds Jupiter's and the Sun's altitudes there; decimal\n"
+     "degrees, north and east positive",
+     takeSite},
+    {"--visible", "",
+     "keeps only the edges seen from the site: Jupiter above\n"
+     "and the Sun below the altitudes that follow",
+     [](EventsOptions& o, const std::string&) { o.visible = true; }},
+    {"--jupiter-above", "DEG", "Jupiter's least altitude for --visible (default 5)",
+     [](EventsOptions& o, const std::string& v) {
+         o.jupiterAbove = degreesOf("--jupiter-above", v, 90);
+     }},
+    {"--sun-below", "DEG", "the Sun's greatest altitude for --visible (default -6)",
+     [](EventsOptions& o, const std::string& v) { o.sunBelow = degreesOf("--sun-below", v, 90); }},
+    {"--format", "F", "text (default), csv or ics (iCalendar)", takeFormat},
+    {"--all", "",
+     "keeps the edges that cannot be seen, marked: an\n"
+     "occultation's while the moon is eclipsed, an eclipse's\n"
+     "while it is behind Jupiter",
+     [](EventsOptions& o, const std::string&) { o.all = true; }},
+    {"--version", "", "prints the version and ends",
+     [](EventsOptions& o, const std::string&) { o.showVersion = true; }},
+    {"--help", "", "prints this help and ends",
+     [](EventsOptions& o, const std::string&) { o.showHelp = true; }},
+};
+
+}  // namespace
+
+std::optional<double> parseUtMoment(const std::string& text) {
+    // Exactly YYYY-MM-DD, or that and THH:MM.
+    const std::string_view shape = text.size() == 10 ? "dddd-dd-dd" : "dddd-dd-ddTdd:dd";
+    if (text.size() != shape.size()) return std::nullopt;
+    for (std::size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == 'd' ? text[i] < '0' || text[i] > '9' : text[i] != shape[i])
+            return std::nullopt;
+    const auto field = [&](std::size_t at, std::size_t length) {
+        return std::stoi(text.substr(at, length));
+    };
+    std::tm tm{};
+    tm.tm_year = field(0, 4) - 1900;
+    tm.tm_mon = field(5, 2) - 1;
+    tm.tm_mday = field(8, 2);
+    if (text.size() > 10) {
+        tm.tm_hour = field(11, 2);
+        tm.tm_min = field(14, 2);
+    }
+    const std::tm asked = tm;
+    const std::time_t seconds = timegm(&tm);
+    // timegm carries a day or an hour out of range into the next; such a date is refused.
+    if (tm.tm_year != asked.tm_year || tm.tm_mon != asked.tm_mon || tm.tm_mday != asked.tm_mday ||
+        tm.tm_hour != asked.tm_hour || tm.tm_min != asked.tm_min)
+        return std::nullopt;
+    return double(seconds) / 86400 + 2440587.5;
+}
+
+EventsOptions parseEventsOptions(const std::vector<std::string>& arguments) {
+    EventsOptions result;
+    takeOptions<EventsOptions>(options, arguments, result);
+    if (result.visible && !result.site)
+        throw std::invalid_argument("--visible needs --site LAT,LON (see --help)");
+    if (result.fromUt &&
+        (*result.fromUt < firstUtServed || *result.fromUt + result.days > endUtServed))
+        throw std::invalid_argument("--from and --days must keep the span within 1600 to 2400");
+    return result;
+}
+
+std::string eventsUsage() {
+    std::string usage =
+        "Usage: moonscope-events [options]\n"
+        "Lists the transits, shadow transits, occultations and eclipses of Jupiter's four\n"
+        "large moons over a span of days, with times in UT to the second of the geometry.\n\n";
+    constexpr std::size_t helpColumn = 23;
+    usage += optionsHelp<EventsOptions>(options, helpColumn);
+    usage +=
+        "\nCodes: I Io, II Europa, III Ganymede, IV Callisto; Tr transit, Sh shadow\n"
+        "transit, Oc occultation, Ec eclipse; I/E ingress/egress, D/R disappearance/\n"
+        "reappearance.\n\n"
+        "Exit status: 0 on success, 1 when the output cannot be written, 2 for a bad\n"
+        "command line.\n";
+    return usage;
+}

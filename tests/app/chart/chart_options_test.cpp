@@ -1,0 +1,81 @@
+#include "app/chart/chart_options.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+TEST(ParseChartOptions, ReadsTheMonthAndEachOption) {
+    const ChartOptions o =
+        parseChartOptions({"--paper", "letter", "-o", "Jan.SVG", "--view", "east-left", "--moons",
+                           "pinned", "--ut-offset", "-5:30", "--dpi", "300", "2027-01"});
+    EXPECT_EQ(o.year, 2027);
+    EXPECT_EQ(o.month, 1);
+    EXPECT_EQ(o.output, "Jan.SVG");
+    EXPECT_EQ(o.format, ChartFormat::svg);
+    EXPECT_EQ(o.paper, Paper::letter);
+    EXPECT_EQ(o.view, View::eastLeft);
+    EXPECT_TRUE(o.pinnedMoons);
+    EXPECT_EQ(o.zone.kind, DayZone::Kind::fixedOffset);
+    EXPECT_EQ(o.zone.utOffsetHours, -5.5);
+    EXPECT_EQ(o.dotsPerInch, 300);
+}
+
+TEST(ParseChartOptions, NamesTheFileAfterTheMonthAndTakesTheDefaults) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* output;
+        DayZone::Kind zone;
+    };
+    const Case cases[] = {
+        {{"2027-01"}, "moonscope-2027-01.pdf", DayZone::Kind::universal},
+        {{"--local", "1600-12"}, "moonscope-1600-12.pdf", DayZone::Kind::machine},
+        {{"2399-09", "--ut-offset", "0"}, "moonscope-2399-09.pdf", DayZone::Kind::fixedOffset},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        const ChartOptions o = parseChartOptions(c.arguments);
+        EXPECT_EQ(o.output, c.output);
+        EXPECT_EQ(o.format, ChartFormat::pdf);
+        EXPECT_FALSE(o.paper);
+        EXPECT_EQ(o.view, View::westLeft);
+        EXPECT_FALSE(o.pinnedMoons);
+        EXPECT_EQ(o.zone.kind, c.zone);
+        EXPECT_EQ(o.dotsPerInch, 150);
+    }
+}
+
+TEST(ParseChartOptions, RefusesWhatIsNoChartInOneLine) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"2027-00"},
+        {"2027-1"},
+        {"2027-+1"},
+        {" 2027-01"},
+        {"2400-01"},
+        {"1599-12"},
+        {},
+        {"2027-01", "2027-02"},
+        {"2027-01", "--paper", "A4"},
+        {"2027-01", "--view", "west"},
+        {"2027-01", "--moons", "exact"},
+        {"2027-01", "--ut-offset", "auto"},
+        {"2027-01", "--ut-offset", ""},
+        {"2027-01", "--ut-offset", "1", "--local"},
+        {"2027-01", "--dpi", "19"},
+        {"2027-01", "--dpi", "601"},
+        {"2027-01", "-o", "chart.pdf.txt"},
+        {"2027-01", "-o", ".pdf"},
+        {"2027-01", "-o"},
+        {"2027-01", "--colour"},
+    };
+    for (const std::vector<std::string>& arguments : cases) {
+        std::string line;
+        for (const std::string& a : arguments) line += "[" + a + "]";
+        SCOPED_TRACE(line);
+        try {
+            parseChartOptions(arguments);
+            ADD_FAILURE() << "taken";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+        }
+    }
+}

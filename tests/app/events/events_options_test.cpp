@@ -1,0 +1,112 @@
+#include "app/events/events_options.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+TEST(ParseEventsOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
+    const EventsOptions o = parseEventsOptions({});
+    EXPECT_FALSE(o.showHelp || o.showVersion || o.local || o.visible || o.all);
+    EXPECT_FALSE(o.fromUt || o.utOffsetMinutes || o.site);
+    EXPECT_EQ(o.days, 7);
+    EXPECT_EQ(o.jupiterAbove, 5);
+    EXPECT_EQ(o.sunBelow, -6);
+    EXPECT_EQ(o.format, EventsFormat::text);
+}
+
+TEST(ParseEventsOptions, TakesEveryOption) {
+    const EventsOptions o = parseEventsOptions(
+        {"--from", "2027-01-05T21:14", "--days", "30", "--local", "--ut-offset", "-5:30", "--site",
+         "-33.87,151.21", "--visible", "--jupiter-above", "10.5", "--sun-below", "-12", "--format",
+         "ics", "--all", "--version", "--help"});
+    EXPECT_DOUBLE_EQ(*o.fromUt, 2461410.5 + (21 + 14 / 60.0) / 24);
+    EXPECT_EQ(o.days, 30);
+    EXPECT_TRUE(o.local && o.visible && o.all && o.showVersion && o.showHelp);
+    EXPECT_EQ(o.utOffsetMinutes, -330);
+    EXPECT_EQ(o.site->latitudeDegrees, -33.87);
+    EXPECT_EQ(o.site->longitudeDegrees, 151.21);
+    EXPECT_EQ(o.jupiterAbove, 10.5);
+    EXPECT_EQ(o.sunBelow, -12);
+    EXPECT_EQ(o.format, EventsFormat::ics);
+    EXPECT_EQ(parseEventsOptions({"--format", "csv"}).format, EventsFormat::csv);
+    EXPECT_EQ(parseEventsOptions({"--ut-offset", "-1"}).utOffsetMinutes, -60);
+}
+
+TEST(ParseUtMoment, TakesRealDatesOfTheGregorianCalendarOnly) {
+    struct Case {
+        const char* text;
+        double want;  // 0 for refused
+    };
+    const Case cases[] = {
+        {"2016-01-01", 2457388.5},
+        {"2016-02-29", 2457447.5},
+        {"2000-03-01T12:30", 2451605.0 + 0.5 / 24},
+        {"1600-01-01", 2305447.5},
+        {"2015-02-29", 0},
+        {"2100-02-29", 0},
+        {"2016-13-01", 0},
+        {"2016-00-10", 0},
+        {"2016-04-31", 0},
+        {"2016-01-01T24:00", 0},
+        {"2016-01-01T12:60", 0},
+        {"2016-1-01", 0},
+        {"2016-01-01 12:00", 0},
+        {"2016-01-01T12:00:00", 0},
+        {"+016-01-01", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto got = parseUtMoment(c.text);
+        if (c.want == 0)
+            EXPECT_FALSE(got);
+        else
+            EXPECT_DOUBLE_EQ(got.value_or(0), c.want);
+    }
+}
+
+TEST(ParseEventsOptions, RefusesWithOneLineNamingWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"stray"}, "stray"},
+        {{"--from"}, "--from"},
+        {{"--from", "2016-02-30"}, "2016-02-30"},
+        {{"--from", "1599-12-31"}, "1600 to 2400"},
+        {{"--from", "2400-12-01", "--days", "32"}, "1600 to 2400"},
+        {{"--days", "0"}, "--days"},
+        {{"--days", "36526"}, "36526"},
+        {{"--days", "1.5"}, "1.5"},
+        {{"--days", "+7"}, "+7"},
+        {{"--ut-offset", ""}, "--ut-offset"},
+        {{"--ut-offset", "25"}, "25"},
+        {{"--site", "48.85"}, "48.85"},
+        {{"--site", "91,0"}, "91,0"},
+        {{"--site", "0,181"}, "0,181"},
+        {{"--site", "48.85,2.35,0"}, "48.85,2.35,0"},
+        {{"--site", "N48,E2"}, "N48,E2"},
+        {{"--visible"}, "--site"},
+        {{"--jupiter-above", "high"}, "high"},
+        {{"--sun-below", "-91"}, "-91"},
+        {{"--format", "pdf"}, "pdf"},
+        {{"--all", "yes"}, "yes"},
+    };
+    for (const Case& c : cases) {
+        std::string all;
+        for (const std::string& a : c.arguments) all += a + " ";
+        SCOPED_TRACE(all);
+        try {
+            parseEventsOptions(c.arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.named), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
+    }
+}

@@ -1,0 +1,82 @@
+#include "app/window/window_options.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/precise_model.h"
+
+TEST(ParseWindowOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
+    const WindowOptions o = parseWindowOptions({});
+    EXPECT_FALSE(o.showHelp || o.showVersion || o.fullScreen || o.fast);
+    EXPECT_FALSE(o.utOffset);
+    EXPECT_EQ(o.moons.placeInKm, pinnedModel.placeInKm);
+}
+
+TEST(ParseWindowOptions, TakesEveryOption) {
+    const WindowOptions o = parseWindowOptions({"--fullscreen", "--ut-offset", "-5:30", "--fast",
+                                                "--moons", "precise", "--version", "--help"});
+    EXPECT_TRUE(o.fullScreen);
+    EXPECT_TRUE(o.fast);
+    EXPECT_TRUE(o.showVersion);
+    EXPECT_TRUE(o.showHelp);
+    EXPECT_EQ(o.utOffset, "-5:30");
+    EXPECT_EQ(o.moons.computeSunAngle, preciseModel.computeSunAngle);
+    EXPECT_EQ(o.moons.computePass, preciseModel.computePass);
+    EXPECT_EQ(o.moons.placeInKm, preciseModel.placeInKm);
+    EXPECT_EQ(parseWindowOptions({"--moons", "pinned"}).moons.placeInKm, pinnedModel.placeInKm);
+
+    for (const char* offset : {"auto", "5", "-1", "-5.5", "9.5", "-5:45", "24", "-0"}) {
+        SCOPED_TRACE(offset);
+        EXPECT_EQ(parseWindowOptions({"--ut-offset", offset}).utOffset, offset);
+    }
+    // The last of an option given twice counts.
+    EXPECT_EQ(parseWindowOptions({"--ut-offset", "1", "--ut-offset", "2"}).utOffset, "2");
+}
+
+TEST(ParseWindowOptions, RefusesWithOneLineNamingWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"-x"}, "-x"},
+        {{"stray"}, "stray"},
+        {{"--fullscreen", "yes"}, "yes"},
+        {{"--fast", "1"}, "1"},
+        {{"--ut-offset"}, "--ut-offset"},
+        {{"--ut-offset", ""}, "--ut-offset"},
+        {{"--ut-offset", "5.3"}, "5.3"},
+        {{"--ut-offset", "25"}, "25"},
+        {{"--ut-offset", "-5:60"}, "-5:60"},
+        {{"--ut-offset", "Auto"}, "Auto"},
+        {{"--ut-offset", "east"}, "east"},
+        {{"--help=1"}, "--help=1"},
+        {{"--moons"}, "--moons"},
+        {{"--moons", "Precise"}, "Precise"},
+        {{"--moons", ""}, "--moons"},
+    };
+    for (const Case& c : cases) {
+        std::string all;
+        for (const std::string& a : c.arguments) all += a + " ";
+        SCOPED_TRACE(all);
+        try {
+            parseWindowOptions(c.arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.named), std::string::npos) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(WindowUsage, ListsEveryOption) {
+    const std::string usage = windowUsage();
+    for (const char* option :
+         {"--ut-offset H", "--moons MODEL", "--fullscreen", "--fast", "--version", "--help"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
