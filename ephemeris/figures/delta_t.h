@@ -12,4 +12,11 @@ struct DeltaTSpan {
 
 extern const DeltaTSpan deltaTSpans[15];
 
+// Delta T as observed on the first of a month, in seconds, at that day's UT Julian day.
+struct DeltaTMonth {
+    double utJulianDay, seconds;
+};
+
+extern const DeltaTMonth deltaTRecord[611];
+
 }  // namespace ephemeris::figures

@@ -8,6 +8,7 @@ Usage: ephemeris/figures/make_figures.py [SHARED_EPHEMERIS_FOLDER]
        (by default ../shared/ephemeris beside the repository's folder)
 """
 import csv
+import datetime
 import subprocess
 import sys
 from pathlib import Path
@@ -137,6 +138,37 @@ const DeltaTSpan deltaTSpans[{len(table)}] = {{
 ''')
 
 
+def julian_day(year, month):
+    """The Julian day of the month's first at 0h."""
+    return (datetime.date(year, month, 1) - datetime.date(2000, 1, 1)).days + 2451544.5
+
+
+def delta_t_record():
+    table = rows('delta_t_iers.csv')
+    months = ''.join(
+        f'    {{{julian_day(int(r["year"]), int(r["month"]))}, {r["delta_t_s"]}}},'
+        f'  // {r["year"]}-{int(r["month"]):02}\n' for r in table)
+    first, last = table[0], table[-1]
+    write('delta_t_record.cpp', f'''\
+// Delta T = TT - UT1 on the first of each month at 0h UTC, from the IERS record, \
+{first["year"]}-{int(first["month"]):02} to
+// {last["year"]}-{int(last["month"]):02}: 32.184 s + (TAI - UTC) - (UT1 - UTC), UT1 - UTC from the IERS EOP 14 C04 series
+// and TAI - UTC from the IERS leap-second list, both as Debian's python3-astropy 5.2.1 ships
+// them. Written by make_figures.py; do not edit.
+
+#include "ephemeris/figures/delta_t.h"
+
+namespace ephemeris::figures {{
+
+const DeltaTMonth deltaTRecord[{len(table)}] = {{
+{months}}};
+
+}}  // namespace ephemeris::figures
+''')
+
+
+
 l12()
 vsop87()
 delta_t()
+delta_t_record()

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "ephemeris/galilean_moons.h"
+#include "ephemeris/time_scales.h"
 #include "tests/ephemeris/reference/astronomy_engine.h"
 #include "tests/ephemeris/reference/ephem.h"
 
@@ -28,11 +29,13 @@ double expectOffsetNear(const Offset& got, const double (&want)[5], const char* 
     return worst;
 }
 
+// At the reference's TT moment: from 1972 to 2050 our ΔT is the record's, not its polynomials'.
 TEST(JupiterSkyAt, AgreesWithAstronomyEngineWithTheLightTimeOver1600To2400) {
     double worst = 0;
     for (const astronomy_engine::Apparent& want : astronomy_engine::apparent) {
         SCOPED_TRACE(testing::Message() << "UT JD " << want.utJulianDay);
-        const JupiterSky sky = jupiterSkyAt(want.utJulianDay);
+        const JupiterSky sky = jupiterSkyAt(
+            want.utJulianDay + (want.deltaTSeconds - deltaTSeconds(want.utJulianDay)) / 86400);
         for (int m = 0; m < 4; ++m) {
             SCOPED_TRACE(testing::Message() << "moon " << m);
             worst = std::max(
