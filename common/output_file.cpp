@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstring>
 #include <random>
 
@@ -55,11 +55,42 @@ int createBeside(const std::filesystem::path& placed, std::string& name) {
     return -1;
 }
 
-// A write past the file size limit then fails with EFBIG and is reported, where SIGXFSZ
-// would end the program at once and leave the new file behind.
-void reportWritesPastTheSizeLimit() {
-    static const bool ignored = (std::signal(SIGXFSZ, SIG_IGN), true);
-    (void)ignored;
+// The extended attributes of the file replaced, its ACL among them; one the process may not
+// set, or that changed while it was read, is left out.
+void copyAttributes(const char* from, int to) {
+    ssize_t size = listxattr(from, nullptr, 0);
+    if (size <= 0) return;
+    std::string names(std::size_t(size), '\0');
+    size = listxattr(from, names.data(), names.size());
+    if (size <= 0) return;
+    names.resize(std::size_t(size));
+    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+        const char* name = names.c_str() + at;
+        ssize_t length = getxattr(from, name, nullptr, 0);
+        if (length < 0) continue;
+        std::string value(std::size_t(length), '\0');
+        length = getxattr(from, name, value.data(), value.size());
+        if (length >= 0) fsetxattr(to, name, value.data(), std::size_t(length), 0);
+    }
+}
+
+// The replaced file's owner, group, attributes and mode, as far as the process may give them:
+// failing that, a user keeps at least the group where they are a member of it. The mode comes
+// last, as a change of owner clears the set-id bits. Only the mode's failure is the file's.
+int keepWhatTheFileHad(const char* from, int to, const struct stat& found) {
+    if (fchown(to, found.st_uid, found.st_gid) != 0 && fchown(to, uid_t(-1), found.st_gid) != 0) {
+        // Neither: the user's own owner and group, as on any file they make.
+    }
+    copyAttributes(from, to);
+    return fchmod(to, found.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// Where the file would be once the links of its folders are resolved too.
+std::filesystem::path resolvedPath(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file).lexically_normal();
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute : resolved;
 }
 
 }  // namespace
@@ -69,7 +100,6 @@ OutputFile::OutputFile(const std::filesystem::path& target, Dash dash) : target_
         file_ = stdout;
         return;
     }
-    reportWritesPastTheSizeLimit();
     placed_ = target;
     struct stat found {};
     if (const int error = followLinks(placed_, found)) refuse(target, std::strerror(error));
@@ -78,6 +108,9 @@ OutputFile::OutputFile(const std::filesystem::path& target, Dash dash) : target_
     // Replacing a file the user may not write would undo its protection.
     if (found.st_mode != 0 && faccessat(AT_FDCWD, placed_.c_str(), W_OK, AT_EACCESS) != 0)
         refuse(target, std::strerror(errno));
+    resolved_ = resolvedPath(placed_);
+    device_ = found.st_mode != 0 ? found.st_dev : 0;
+    inode_ = found.st_mode != 0 ? found.st_ino : 0;
 
     const EndingSignalsHeld held;
     const int descriptor = createBeside(placed_, newFile_);
@@ -91,7 +124,8 @@ OutputFile::OutputFile(const std::filesystem::path& target, Dash dash) : target_
     }
     removal_.path = newFile_.c_str();
     noteForRemoval(removal_);
-    if (found.st_mode != 0 && fchmod(descriptor, found.st_mode & 07777) != 0) fail(errno);
+    if (found.st_mode != 0)
+        if (const int error = keepWhatTheFileHad(placed_.c_str(), descriptor, found)) fail(error);
 }
 
 OutputFile::~OutputFile() {
@@ -109,19 +143,27 @@ bool OutputFile::write(const void* bytes, std::size_t size) noexcept {
     return !error_;
 }
 
+void OutputFile::finish() {
+    if (finished_) return;
+    if (!file_) throwFailure();  // a finish that failed before
+    if (!error_ && std::fflush(file_) != 0) fail(errno);
+    if (!newFile_.empty()) {
+        if (!error_ && fsync(fileno(file_)) != 0) fail(errno);
+        if (std::fclose(file_) != 0) fail(errno);
+        file_ = nullptr;
+    }
+    if (error_) throwFailure();
+    finished_ = true;
+}
+
 void OutputFile::commit() {
     if (committed_) return;
-    if (!file_) throwFailure();  // a commit that failed before
-    if (!error_ && std::fflush(file_) != 0) fail(errno);
+    if (error_) throwFailure();  // a commit that failed before
+    finish();
     if (newFile_.empty()) {
-        if (error_) throwFailure();
         committed_ = true;
         return;
     }
-    if (!error_ && fsync(fileno(file_)) != 0) fail(errno);
-    if (std::fclose(file_) != 0) fail(errno);
-    file_ = nullptr;
-    if (error_) throwFailure();
     // Renamed and dropped with no signal in between: the note's name may be someone else's
     // once the file has left it.
     const EndingSignalsHeld held;
@@ -131,6 +173,13 @@ void OutputFile::commit() {
     }
     dropRemovalNote(removal_);
     committed_ = true;
+}
+
+bool OutputFile::replacesTheSameFileAs(const OutputFile& other) const {
+    if (newFile_.empty() || other.newFile_.empty())
+        return newFile_.empty() == other.newFile_.empty();
+    return resolved_ == other.resolved_ ||
+           (inode_ != 0 && device_ == other.device_ && inode_ == other.inode_);
 }
 
 void OutputFile::fail(int error) noexcept {

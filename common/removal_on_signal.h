@@ -2,10 +2,14 @@
 
 #include <csignal>
 
-// A new file that SIGINT, SIGTERM or SIGHUP removes before the signal ends the program, and
-// exit() before the program ends, for as long as it is noted. The first note sets the handler for
-// each of those signals still at its default action; a program's own handler, or a signal it was
-// started with ignored, is left as it is. The programs make and note their files on one thread.
+// A new file that every signal ending the program removes before it ends it (all but SIGKILL
+// and SIGSTOP, which no handler sees: crashes, SIGPIPE, SIGALRM, the user's and the real-time
+// signals too), and exit() before the program ends, for as long as it is noted. The first note
+// sets the handler for each of those signals still at its default action; a program's own
+// handler, or a signal it was started with ignored, is left as it is. The handler removes the
+// files with unlink() alone and ends the program with the signal itself, at its default
+// action, as it would have ended without us. The programs make and note their files on one
+// thread.
 struct RemovalNote {
     const char* path = nullptr;
     RemovalNote* previous = nullptr;

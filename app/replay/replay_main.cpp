@@ -11,7 +11,7 @@
 #include "app/replay/replay_keys.h"
 #include "app/replay/replay_options.h"
 #include "app/replay/replay_trace.h"
-#include "common/output_file.h"
+#include "common/output_files.h"
 #include "control/run_program.h"
 #include "core/program_state.h"
 #include "display/devices/headless_device.h"
@@ -26,10 +26,8 @@ namespace {
 
 const char* const programName = "moonscope-replay";
 
-// Made before the run, so that a target that cannot be written is a bad command line and not
-// a lost run; put in place only when the run has written it whole.
-void openOutput(std::optional<OutputFile>& file, const std::optional<std::filesystem::path>& path) {
-    if (path) file.emplace(*path);
+OutputFile* openOutput(OutputFiles& outputs, const std::optional<std::filesystem::path>& path) {
+    return path ? &outputs.open(*path) : nullptr;
 }
 
 // A folder that cannot be looked up is named with the system's reason.
@@ -61,7 +59,8 @@ void writeScreenText(OutputFile& out, const Screen& screen) {
 int main(int argc, char** argv) {
     ReplayOptions options;
     std::deque<Key> keys;
-    std::optional<OutputFile> png, screenText, trace;
+    OutputFiles outputs;
+    OutputFile *png = nullptr, *screenText = nullptr, *trace = nullptr;
     try {
         options = parseReplayOptions({argv + 1, argv + argc});
         if (options.showHelp) return printWhole(programName, replayUsage());
@@ -70,9 +69,9 @@ int main(int argc, char** argv) {
         keys = parseKeyScript(options.keyScriptFile ? readKeyScriptFile(*options.keyScriptFile)
                                                     : options.keyScript);
         if (options.dataDir) checkFolder(*options.dataDir);
-        openOutput(png, options.pngFile);
-        openOutput(screenText, options.screenTextFile);
-        openOutput(trace, options.traceFile);
+        png = openOutput(outputs, options.pngFile);
+        screenText = openOutput(outputs, options.screenTextFile);
+        trace = openOutput(outputs, options.traceFile);
     } catch (const std::invalid_argument& e) {
         return refused(e);
     } catch (const OutputFileError& e) {
@@ -93,7 +92,7 @@ int main(int argc, char** argv) {
     }
     if (passes) passes->endRun(s);
     if (screenText) writeScreenText(*screenText, screen);
-    bool written = true;
+    // All the run's files or none: one that cannot be written leaves every target as it was.
     try {
         if (png && options.pngScale)
             writePng(scaleSharply(imageOf(screen.raster()), screenWidth * options.pngScale,
@@ -101,18 +100,10 @@ int main(int argc, char** argv) {
                      *png);
         else if (png)
             writePng(screen.raster(), *png);
+        outputs.commit();
     } catch (const std::exception& e) {
         std::cerr << programName << ": " << e.what() << '\n';
-        written = false;
-        png.reset();
+        return 1;
     }
-    for (std::optional<OutputFile>* file : {&trace, &screenText, &png}) {
-        try {
-            if (*file) (*file)->commit();
-        } catch (const OutputFileError& e) {
-            std::cerr << programName << ": " << e.what() << '\n';
-            written = false;
-        }
-    }
-    return written ? status : 1;
+    return status;
 }

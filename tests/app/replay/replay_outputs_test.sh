@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The replay tool's output files against every kind of target: what it refuses, what it
-# replaces, and that a failure or an ending signal leaves what was there byte for byte and
-# no new file behind. Each case has a folder of its own; a case that needs a user without
+# The replay tool's output files against every kind of target: what it refuses (two outputs
+# naming one file among them), what it replaces, and that a failure of any output or an ending
+# signal leaves every output as it was, byte for byte, and no new file behind. Each case has a folder of its own; a case that needs a user without
 # root's rights runs as nobody.
 # Usage: replay_outputs_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
 set -euo pipefail
@@ -101,34 +101,47 @@ else
     chmod 755 "$work/read-only"
 fi
 
-# A write that fails half-way, here at the file size limit (blocks of 1024 bytes): the file
-# is named with the system's reason, and the old trace is still whole.
-begin full
-before=$(snapshot "$work/full")
-prefix=(bash -c 'ulimit -f 20 && exec "$@"' limit)
-expect 1 "cannot write old.txt: File too large" --idle-polls 2000 --trace old.txt --png new.png
-# The picture, written whole, is put in place; nothing else changed.
-[ "$(identify -format '%w x %h' "$work/full/new.png" 2>/dev/null)" = "640 x 350" ] ||
-    fail "the picture written whole was not put in place"
-rm -f "$work/full/new.png"
+# Two outputs that name one file, by name or through a link: refused before anything is
+# written.
+begin same
+ln -s old.txt "$work/same/link"
+before=$(snapshot "$work/same")
+expect 2 "cannot write new.txt: the same file as new.txt" --png new.txt --trace new.txt
+expect 2 "cannot write link: the same file as old.txt" --screen-text old.txt --trace link
 unchanged
 
-# SIGTERM while the run is under way: the program ends with it, its new files removed.
-begin signal
-before=$(snapshot "$work/signal")
-(cd "$work/signal" && exec "$replay" "${run[@]}" --idle-polls 1000000000 --png old.txt \
-    --screen-text new.txt 2>"$work/err.txt") &
-runner=$!
-for _ in $(seq 100); do
-    [ "$(find "$work/signal" -name '*.new-*' | wc -l)" = 2 ] && break
-    sleep 0.05
-done
-[ "$(find "$work/signal" -name '*.new-*' | wc -l)" = 2 ] || fail "no new files under way"
-kill -TERM "$runner"
-status=0
-wait "$runner" || status=$?
-[ "$status" = 143 ] || fail "exit status $status, not 143 (SIGTERM's)"
-[ ! -s "$work/err.txt" ] || fail "said \"$(cat "$work/err.txt")\""
+# A write that fails half-way, here at the file size limit (blocks of 1024 bytes): the file
+# is named with the system's reason, and every output is left as it was, those written whole
+# too.
+begin full
+printf 'old picture\n' >"$work/full/old.png"
+printf 'old screen\n' >"$work/full/screen.txt"
+before=$(snapshot "$work/full")
+prefix=(bash -c 'ulimit -f 100 && exec "$@"' limit)
+expect 1 "cannot write old.png: File too large" --png old.png --png-scale 8 --trace old.txt \
+    --screen-text screen.txt
 unchanged
+
+# A signal while the run is under way, one that asks and one that a program rarely expects:
+# the program ends with it, its new files removed.
+for signal in TERM QUIT; do
+    begin "signal-$signal"
+    before=$(snapshot "$work/$case")
+    (ulimit -c 0 && cd "$work/$case" && exec "$replay" "${run[@]}" --idle-polls 1000000000 \
+        --png old.txt --screen-text new.txt 2>"$work/err.txt") &
+    runner=$!
+    for _ in $(seq 100); do
+        [ "$(find "$work/$case" -name '*.new-*' | wc -l)" = 2 ] && break
+        sleep 0.05
+    done
+    [ "$(find "$work/$case" -name '*.new-*' | wc -l)" = 2 ] || fail "no new files under way"
+    kill -"$signal" "$runner"
+    status=0
+    wait "$runner" || status=$?
+    want=$((128 + $(kill -l "$signal")))
+    [ "$status" = "$want" ] || fail "exit status $status, not $want (SIG$signal's)"
+    [ ! -s "$work/err.txt" ] || fail "said \"$(cat "$work/err.txt")\""
+    unchanged
+done
 
 exit "$failed"
