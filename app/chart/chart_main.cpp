@@ -6,7 +6,9 @@
 #include "app/chart/chart_options.h"
 #include "app/chart/pinned_chart_moons.h"
 #include "app/chart_events.h"
+#include "app/common/option_table.h"
 #include "app/common/print_whole.h"
+#include "app/common/unusable_tz.h"
 #include "chart/chart_fonts.h"
 #include "chart/month_chart.h"
 #include "chart/write_chart.h"
@@ -30,6 +32,12 @@ int main(int argc, char** argv) {
     if (options.showHelp) return printWhole("moonscope-chart", chartUsage());
     if (options.showVersion)
         return printWhole("moonscope-chart", "moonscope-chart " MOONSCOPE_VERSION "\n");
+    if (options.zone.kind == DayZone::Kind::machine)
+        if (const auto tz = unusableTz()) {
+            std::cerr << programName << "TZ " << quotedValue(*tz, '\'')
+                      << " not understood, days in UT\n";
+            options.zone = {};
+        }
     // Only the page's numbers and texts are C-locale; the paper comes from the user's.
     const Paper paper = options.paper.value_or(localePaper());
     std::setlocale(LC_NUMERIC, "C");

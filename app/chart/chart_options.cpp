@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/common/exact_number.h"
+#include "app/common/option_table.h"
 #include "core/ut_offset.h"
 
 namespace {
@@ -23,8 +24,8 @@ void takeMonth(ChartOptions& options, const std::string& text) {
     const auto month = year ? exactNumberOf<int>(text.substr(5, 2)) : std::nullopt;
     if (!year || !month || *year < firstYear || *year > lastYear || *month < 1 || *month > 12)
         throw std::invalid_argument("the month is YYYY-MM, from " + std::to_string(firstYear) +
-                                    "-01 to " + std::to_string(lastYear) + "-12, not \"" + text +
-                                    "\"");
+                                    "-01 to " + std::to_string(lastYear) + "-12, not " +
+                                    quotedValue(text));
     options.year = *year;
     options.month = *month;
 }
@@ -33,34 +34,35 @@ void takeValue(ChartOptions& options, const std::string& name, const std::string
     if (name == "-o" || name == "--output") {
         const auto format = chartFormatOf(value);
         if (!format)
-            throw std::invalid_argument("the chart's file name ends in .pdf, .svg or .png, not \"" +
-                                        value + "\"");
+            throw std::invalid_argument("the chart's file name ends in .pdf, .svg or .png, not " +
+                                        quotedValue(value));
         options.output = value;
         options.format = *format;
     } else if (name == "--paper") {
         options.paper = paperNamed(value);
         if (!options.paper)
-            throw std::invalid_argument("--paper is a4 or letter, not \"" + value + "\"");
+            throw std::invalid_argument("--paper is a4 or letter, not " + quotedValue(value));
     } else if (name == "--view") {
         if (value != "west-left" && value != "east-left")
-            throw std::invalid_argument("--view is west-left or east-left, not \"" + value + "\"");
+            throw std::invalid_argument("--view is west-left or east-left, not " +
+                                        quotedValue(value));
         options.view = value == "west-left" ? View::westLeft : View::eastLeft;
     } else if (name == "--moons") {
         if (value != "precise" && value != "pinned")
-            throw std::invalid_argument("--moons is precise or pinned, not \"" + value + "\"");
+            throw std::invalid_argument("--moons is precise or pinned, not " + quotedValue(value));
         options.pinnedMoons = value == "pinned";
     } else if (name == "--ut-offset") {
         const auto hours = parseUtOffset(value);
         if (value.empty() || !hours)
             throw std::invalid_argument(
-                "--ut-offset needs hours such as 5, -1, -5.5 or -5:30, not \"" + value + "\"");
+                "--ut-offset needs hours such as 5, -1, -5.5 or -5:30, not " + quotedValue(value));
         options.zone = {DayZone::Kind::fixedOffset, *hours};
     } else {  // --dpi
         const auto dpi = exactNumberOf<int>(value);
         if (!dpi || *dpi < lowestDpi || *dpi > highestDpi)
             throw std::invalid_argument("--dpi needs a whole number from " +
                                         std::to_string(lowestDpi) + " to " +
-                                        std::to_string(highestDpi) + ", not \"" + value + "\"");
+                                        std::to_string(highestDpi) + ", not " + quotedValue(value));
         options.dotsPerInch = *dpi;
     }
 }
@@ -86,9 +88,9 @@ ChartOptions parseChartOptions(const std::vector<std::string>& arguments) {
             offset = offset || name == "--ut-offset";
             takeValue(options, name, arguments[++i]);
         } else if (name.size() > 1 && name[0] == '-') {
-            throw std::invalid_argument("unknown option " + name + " (see --help)");
+            throw std::invalid_argument("unknown option " + quotedValue(name) + " (see --help)");
         } else if (haveMonth) {
-            throw std::invalid_argument("one month at a time, not also \"" + name + "\"");
+            throw std::invalid_argument("one month at a time, not also " + quotedValue(name));
         } else {
             takeMonth(options, name);
             haveMonth = true;
@@ -128,6 +130,8 @@ and the month's transits, shadows, occultations and eclipses beside it.
   --dpi N             a PNG's pixels to the inch of paper, 20 to 600 (default 150)
   --help              prints this help and ends
   --version           prints the version and ends
+
+An option given twice takes its last value.
 
 Exit status: 0 when the chart is written, 1 when it could not be, 2 for a bad
 command line (nothing is written then).

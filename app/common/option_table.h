@@ -7,6 +7,23 @@
 #include <string_view>
 #include <vector>
 
+// A value as a one-line error quotes it, between marks: at most 60 characters, a longer one
+// cut with an ellipsis, and a control character shown as '?' so that the error stays one line.
+inline std::string quotedValue(std::string_view value, char mark = '"') {
+    constexpr std::size_t longest = 60;
+    std::string shown(1, mark);
+    std::size_t characters = 0;
+    for (const char c : value) {
+        const bool continuing = (static_cast<unsigned char>(c) & 0xC0) == 0x80;  // UTF-8
+        if (!continuing && characters++ == longest) {
+            shown += "...";
+            break;
+        }
+        shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    }
+    return shown + mark;
+}
+
 // A program's command line as a table, one line an option: its name, its value's name
 // (empty for an option without one), what --help says of it, and what it sets.
 template <typename Options>
@@ -17,9 +34,10 @@ struct Option {
     void (*take)(Options& options, const std::string& value);
 };
 
-// Takes the arguments after the program's name into options, line by line of the table.
-// Throws std::invalid_argument with a one-line message naming what is not an option or
-// lacks its value; the table's own lines throw for a value they refuse.
+// Takes the arguments after the program's name into options, line by line of the table; an
+// option given twice takes its last value. Throws std::invalid_argument with a one-line
+// message naming what is not an option or lacks its value; the table's own lines throw for
+// a value they refuse.
 template <typename Options>
 void takeOptions(std::span<const Option<Options>> table, const std::vector<std::string>& arguments,
                  Options& options) {
@@ -29,7 +47,7 @@ void takeOptions(std::span<const Option<Options>> table, const std::vector<std::
         if (option == table.end()) {
             throw std::invalid_argument(
                 (arguments[i].rfind('-', 0) == 0 ? "unknown option " : "unexpected argument ") +
-                arguments[i] + " (see --help)");
+                quotedValue(arguments[i]) + " (see --help)");
         }
         std::string value;
         if (!option->value.empty()) {

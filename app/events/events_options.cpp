@@ -1,5 +1,6 @@
 #include "app/events/events_options.h"
 
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
 #include <string_view>
@@ -12,13 +13,13 @@ namespace {
 
 [[noreturn]] void refuse(std::string_view option, std::string_view needs,
                          const std::string& value) {
-    throw std::invalid_argument(std::string(option) + " needs " + std::string(needs) + ", not \"" +
-                                value + "\"");
+    throw std::invalid_argument(std::string(option) + " needs " + std::string(needs) + ", not " +
+                                quotedValue(value));
 }
 
 double degreesOf(std::string_view option, const std::string& value, double limit) {
     const auto degrees = exactNumberOf<double>(value);
-    if (!degrees || *degrees < -limit || *degrees > limit)
+    if (!degrees || std::fabs(*degrees) > limit)
         refuse(option,
                "degrees from -" + std::to_string(int(limit)) + " to " + std::to_string(int(limit)),
                value);
@@ -49,8 +50,7 @@ void takeSite(EventsOptions& options, const std::string& value) {
     const auto longitude = comma == std::string::npos
                                ? std::nullopt
                                : exactNumberOf<double>(std::string_view(value).substr(comma + 1));
-    if (!latitude || !longitude || *latitude < -90 || *latitude > 90 || *longitude < -180 ||
-        *longitude > 180)
+    if (!latitude || !longitude || std::fabs(*latitude) > 90 || std::fabs(*longitude) > 180)
         refuse("--site", "LAT,LON in degrees, north and east positive, such as 48.85,2.35", value);
     options.site = events::Site{*latitude, *longitude};
 }
@@ -141,10 +141,23 @@ EventsOptions parseEventsOptions(const std::vector<std::string>& arguments) {
     takeOptions<EventsOptions>(options, arguments, result);
     if (result.visible && !result.site)
         throw std::invalid_argument("--visible needs --site LAT,LON (see --help)");
-    if (result.fromUt &&
-        (*result.fromUt < firstUtServed || *result.fromUt + result.days > endUtServed))
-        throw std::invalid_argument("--from and --days must keep the span within 1600 to 2400");
+    if (result.local && result.utOffsetMinutes)
+        throw std::invalid_argument("give --local or --ut-offset, not both");
+    if (result.fromUt) spanStartUt(result, 0);
     return result;
+}
+
+double spanStartUt(const EventsOptions& options, std::time_t now) {
+    const double fromUt = options.fromUt.value_or(double(now) / 86400 + 2440587.5);
+    if (fromUt >= firstUtServed && fromUt + options.days <= endUtServed) return fromUt;
+    if (options.fromUt)
+        throw std::invalid_argument("--from and --days must keep the span within 1600 to 2400");
+    std::tm tm{};
+    char date[32] = "";
+    if (gmtime_r(&now, &tm)) std::strftime(date, sizeof date, "%Y-%m-%d", &tm);
+    throw std::invalid_argument(std::string("the clock's date, ") + date +
+                                ", and --days must keep the span within 1600 to 2400 "
+                                "(see --from)");
 }
 
 std::string eventsUsage() {
@@ -155,6 +168,7 @@ std::string eventsUsage() {
     constexpr std::size_t helpColumn = 23;
     usage += optionsHelp<EventsOptions>(options, helpColumn);
     usage +=
+        "\nAn option given twice takes its last value.\n"
         "\nCodes: I Io, II Europa, III Ganymede, IV Callisto; Tr transit, Sh shadow\n"
         "transit, Oc occultation, Ec eclipse; I/E ingress/egress, D/R disappearance/\n"
         "reappearance.\n\n"

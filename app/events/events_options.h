@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,12 @@ EventsOptions parseEventsOptions(const std::vector<std::string>& arguments);
 // The UT Julian day of a date and time as --from takes it: YYYY-MM-DD or YYYY-MM-DDTHH:MM.
 std::optional<double> parseUtMoment(const std::string& text);
 
-// A span must lie within 1600 to 2400, the years the ephemeris is checked over.
+// The span's start as a UT Julian day: --from, or else the clock's moment now. Throws
+// std::invalid_argument with a one-line message unless the whole span lies within 1600 to
+// 2400, the years the ephemeris is checked over, however its start was given.
+double spanStartUt(const EventsOptions& options, std::time_t now);
+
+// The bounds of those years.
 inline constexpr double firstUtServed = 2305447.5;  // 1600-01-01 00:00
 inline constexpr double endUtServed = 2598007.5;    // 2401-01-01 00:00
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/common/exact_number.h"
+#include "app/common/option_table.h"
 #include "display/latin1.h"
 #include "display/regular_file.h"
 #include "display/scan_codes.h"
@@ -18,15 +19,14 @@ constexpr std::size_t largestScriptFile = 4 << 20;
 Key namedKey(std::string_view name) {
     if (const std::optional<unsigned char> code = scanCodeNamed(name))
         return keyWithoutCharacter(*code);
-    throw std::invalid_argument("unknown key name \"" + std::string(name) + "\" in the key script");
+    throw std::invalid_argument("unknown key name " + quotedValue(name) + " in the key script");
 }
 
 long waitCount(std::string_view text) {
     const std::optional<long> count = exactNumberOf<long>(text);
     if (!count || *count < 0 || *count > longestScript)
         throw std::invalid_argument("{wait N} needs a count from 0 to " +
-                                    std::to_string(longestScript) + ", not \"" + std::string(text) +
-                                    "\"");
+                                    std::to_string(longestScript) + ", not " + quotedValue(text));
     return *count;
 }
 
@@ -90,8 +90,8 @@ private:
         if (word == "break" && blank == std::string_view::npos) return add({"", true});
         if (word == "wait" && !argument.empty()) return add({}, waitCount(argument));
         if (word == "key" && !argument.empty()) return add(namedKey(argument));
-        throw std::invalid_argument("unknown form {" + std::string(form) +
-                                    "} in the key script (known: {wait N}, {key NAME}, {break})");
+        throw std::invalid_argument("unknown form " + quotedValue("{" + std::string(form) + "}") +
+                                    " in the key script (known: {wait N}, {key NAME}, {break})");
     }
 
     void readCharacter() {
@@ -123,9 +123,9 @@ std::string readKeyScriptFile(const std::filesystem::path& path) {
     // A byte more than the largest script tells a file too large from one that just fits.
     FileBytes file = readRegularFile(path, largestScriptFile + 1);
     if (!file.failure.empty())
-        throw std::invalid_argument("cannot read the key file " + path.string() + ": " +
-                                    file.failure);
+        throw std::invalid_argument("cannot read the key file " + quotedValue(path.string()) +
+                                    ": " + file.failure);
     if (file.bytes.size() > largestScriptFile)
-        throw std::invalid_argument("the key file " + path.string() + " is too large");
+        throw std::invalid_argument("the key file " + quotedValue(path.string()) + " is too large");
     return std::move(file.bytes);
 }

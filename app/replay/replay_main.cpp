@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/common/data_folders.h"
+#include "app/common/option_table.h"
 #include "app/common/print_whole.h"
 #include "app/replay/replay_keys.h"
 #include "app/replay/replay_options.h"
@@ -34,7 +35,7 @@ OutputFile* openOutput(OutputFiles& outputs, const std::optional<std::filesystem
 void checkFolder(const std::filesystem::path& folder) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error))
-        throw std::invalid_argument("no folder " + folder.string() + ": " +
+        throw std::invalid_argument("no folder " + quotedValue(folder.string()) + ": " +
                                     (error ? error.message() : std::strerror(ENOTDIR)));
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/common/exact_number.h"
 #include "app/common/moons_option.h"
+#include "app/common/option_table.h"
 #include "display/scan_codes.h"
 
 namespace {
@@ -37,7 +38,8 @@ Number wholeNumberOf(const std::string& name, const std::string& value, Number l
     const auto number = exactNumberOf<Number>(value);
     if (!number || *number < lowest || *number > highest)
         throw std::invalid_argument(name + " needs " + kind + " from " + std::to_string(lowest) +
-                                    " to " + std::to_string(highest) + ", not \"" + value + "\"");
+                                    " to " + std::to_string(highest) + ", not " +
+                                    quotedValue(value));
     return *number;
 }
 
@@ -70,23 +72,24 @@ ReplayOptions parseReplayOptions(const std::vector<std::string>& arguments) {
             continue;
         }
         if (name.rfind("--", 0) != 0)
-            throw std::invalid_argument("unexpected argument \"" + name + "\" (see --help)");
+            throw std::invalid_argument("unexpected argument " + quotedValue(name) +
+                                        " (see --help)");
         if (std::find(std::begin(valueOptions), std::end(valueOptions), name) ==
             std::end(valueOptions))
-            throw std::invalid_argument("unknown option " + name + " (see --help)");
+            throw std::invalid_argument("unknown option " + quotedValue(name) + " (see --help)");
         if (i + 1 == arguments.size())
             throw std::invalid_argument(name + " needs a value (see --help)");
         const std::string& value = arguments[++i];
         if (name == "--clock") {
             options.clock = parseClockSetting(value);
             if (!options.clock)
-                throw std::invalid_argument("--clock needs \"MM-DD-YYYY hh:mm:ss\", not \"" +
-                                            value + "\"");
+                throw std::invalid_argument("--clock needs \"MM-DD-YYYY hh:mm:ss\", not " +
+                                            quotedValue(value));
         } else if (name == "--clock-step") {
             const auto step = exactNumberOf<double>(value);
             if (!step || !std::isfinite(*step) || std::fabs(*step) > largestClockStep)
                 throw std::invalid_argument(
-                    "--clock-step needs seconds from -86400 to 86400, not \"" + value + "\"");
+                    "--clock-step needs seconds from -86400 to 86400, not " + quotedValue(value));
             options.clockStepSeconds = *step;
         } else if (name == "--keys") {
             options.keyScript = value;
@@ -141,6 +144,8 @@ Runs Moonscope Plotter without a window, on typed-ahead keys and a set clock.
                       default); precise places them where they really are
   --help              prints this help and ends
   --version           prints the version and ends
+
+An option given twice takes its last value.
 
 Each file is written beside its target and put in place only when whole: a run that
 fails or is ended leaves what was there as it was. A link is followed; a target that

@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "app/common/data_folders.h"
+#include "app/common/option_table.h"
 #include "app/common/print_whole.h"
+#include "app/common/unusable_tz.h"
 #include "app/window/program_icon.h"
 #include "app/window/window_options.h"
 #include "control/run_program.h"
@@ -24,6 +26,10 @@ int main(int argc, char** argv) {
     }
     if (options.showHelp) return printWhole("moonscope", windowUsage());
     if (options.showVersion) return printWhole("moonscope", "moonscope " MOONSCOPE_VERSION "\n");
+    if (options.utOffset == "auto")
+        if (const auto tz = unusableTz())
+            std::cerr << "moonscope: TZ " << quotedValue(*tz, '\'')
+                      << " not understood, offset 0 (UT)\n";
     try {
         WindowDevice window({.fullScreen = options.fullScreen,
                              .pacing = options.fast ? Pacing::Fast : Pacing::Frames,

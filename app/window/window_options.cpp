@@ -13,9 +13,8 @@ namespace {
 void takeUtOffset(WindowOptions& options, const std::string& value) {
     if (value != "auto" && (value.empty() || !parseUtOffset(value)))
         throw std::invalid_argument(
-            "--ut-offset needs hours such as 5, -1, -5.5 or -5:30, or auto, "
-            "not \"" +
-            value + "\"");
+            "--ut-offset needs hours such as 5, -1, -5.5 or -5:30, or auto, not " +
+            quotedValue(value));
     options.utOffset = value;
 }
 
@@ -56,6 +55,7 @@ std::string windowUsage() {
     constexpr std::size_t helpColumn = 20;
     usage += optionsHelp<WindowOptions>(options, helpColumn);
     usage +=
+        "\nAn option given twice takes its last value.\n"
         "\nThe impact-time file MOONSCOP.SL9 (its name in any case) is looked for in the\n"
         "current folder, then in the installed data folder (share/moonscope).\n\n"
         "Exit status: 0 after the exit screen or when the window is closed, 1 after a\n"

@@ -66,16 +66,37 @@ TEST(ParseChartOptions, RefusesWhatIsNoChartInOneLine) {
         {"2027-01", "-o", ".pdf"},
         {"2027-01", "-o"},
         {"2027-01", "--colour"},
+        {"2027-01", "--dpi", "nan"},
+        {"2027-01", "--dpi", "inf"},
+        {"2027-01", "--ut-offset", "nan"},
+        {"2027-01", "--ut-offset", "-inf"},
+        {"2027-01", "--local", "--ut-offset", "-1"},
+        {"2027-01", "--paper", std::string(100000, 'a')},
+        {std::string(100000, '2')},
+        {"2027-01", "--view", "west-left\neast-left"},
+        {"2027-01", "2027-02\n"},
     };
     for (const std::vector<std::string>& arguments : cases) {
         std::string line;
-        for (const std::string& a : arguments) line += "[" + a + "]";
+        for (const std::string& a : arguments) line += '[' + a.substr(0, 20) + ']';
         SCOPED_TRACE(line);
         try {
             parseChartOptions(arguments);
             ADD_FAILURE() << "taken";
         } catch (const std::invalid_argument& e) {
-            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos);
+            const std::string message = e.what();
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+            EXPECT_LT(message.size(), 160u) << message;
         }
     }
+}
+
+TEST(ParseChartOptions, TakesTheLastOfAnOptionGivenTwice) {
+    const ChartOptions o =
+        parseChartOptions({"--dpi", "100", "-o", "a.pdf", "2027-01", "--dpi", "200", "--output",
+                           "b.svg", "--ut-offset", "1", "--ut-offset", "-1"});
+    EXPECT_EQ(o.dotsPerInch, 200);
+    EXPECT_EQ(o.output, "b.svg");
+    EXPECT_EQ(o.format, ChartFormat::svg);
+    EXPECT_EQ(o.zone.utOffsetHours, -1);
 }

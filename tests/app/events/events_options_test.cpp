@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,12 +19,13 @@ TEST(ParseEventsOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
 
 TEST(ParseEventsOptions, TakesEveryOption) {
     const EventsOptions o = parseEventsOptions(
-        {"--from", "2027-01-05T21:14", "--days", "30", "--local", "--ut-offset", "-5:30", "--site",
+        {"--from", "2027-01-05T21:14", "--days", "30", "--ut-offset", "-5:30", "--site",
          "-33.87,151.21", "--visible", "--jupiter-above", "10.5", "--sun-below", "-12", "--format",
          "ics", "--all", "--version", "--help"});
     EXPECT_DOUBLE_EQ(*o.fromUt, 2461410.5 + (21 + 14 / 60.0) / 24);
     EXPECT_EQ(o.days, 30);
-    EXPECT_TRUE(o.local && o.visible && o.all && o.showVersion && o.showHelp);
+    EXPECT_TRUE(o.visible && o.all && o.showVersion && o.showHelp);
+    EXPECT_TRUE(parseEventsOptions({"--local"}).local);
     EXPECT_EQ(o.utOffsetMinutes, -330);
     EXPECT_EQ(o.site->latitudeDegrees, -33.87);
     EXPECT_EQ(o.site->longitudeDegrees, 151.21);
@@ -32,6 +34,57 @@ TEST(ParseEventsOptions, TakesEveryOption) {
     EXPECT_EQ(o.format, EventsFormat::ics);
     EXPECT_EQ(parseEventsOptions({"--format", "csv"}).format, EventsFormat::csv);
     EXPECT_EQ(parseEventsOptions({"--ut-offset", "-1"}).utOffsetMinutes, -60);
+
+    // The last of an option given twice counts, as --help says.
+    const EventsOptions twice = parseEventsOptions(
+        {"--format", "csv", "--format", "text", "--days", "1", "--days", "2", "--ut-offset", "1",
+         "--ut-offset", "-1", "--from", "2027-01-05", "--from", "2027-01-06"});
+    EXPECT_EQ(twice.format, EventsFormat::text);
+    EXPECT_EQ(twice.days, 2);
+    EXPECT_EQ(twice.utOffsetMinutes, -60);
+    EXPECT_EQ(twice.fromUt, 2461411.5);
+}
+
+TEST(SpanStartUt, KeepsTheSpanWithin1600To2400HoweverItsStartIsGiven) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* clock;  // UT, as the machine's clock reads it
+        double want;        // the span's start; 0 for refused
+    };
+    const Case cases[] = {
+        {{}, "2027-01-05 00:00:00", 2461410.5},
+        {{"--days", "7"}, "1600-01-01 00:00:00", 2305447.5},
+        {{"--days", "7"}, "2400-12-25 00:00:00", 2598000.5},
+        {{"--days", "7"}, "2400-12-25 00:00:01", 0},
+        {{"--days", "7"}, "2400-12-30 00:00:00", 0},
+        {{}, "1599-12-31 23:59:59", 0},
+        {{}, "1500-06-01 00:00:00", 0},
+        {{}, "2450-06-01 00:00:00", 0},
+        {{}, "9999-06-01 00:00:00", 0},
+        // --from, when given, stands whatever the clock says.
+        {{"--from", "2027-01-05"}, "9999-06-01 00:00:00", 2461410.5},
+        {{"--from", "2027-01-05"}, "1500-06-01 00:00:00", 2461410.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clock);
+        std::tm tm{};
+        ASSERT_TRUE(strptime(c.clock, "%Y-%m-%d %H:%M:%S", &tm));
+        const std::time_t now = timegm(&tm);
+        const EventsOptions options = parseEventsOptions(c.arguments);
+        if (c.want != 0) {
+            EXPECT_DOUBLE_EQ(spanStartUt(options, now), c.want);
+            continue;
+        }
+        try {
+            spanStartUt(options, now);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(std::string(c.clock).substr(0, 10)), std::string::npos)
+                << message;
+            EXPECT_NE(message.find("1600 to 2400"), std::string::npos) << message;
+        }
+    }
 }
 
 TEST(ParseUtMoment, TakesRealDatesOfTheGregorianCalendarOnly) {
@@ -70,7 +123,7 @@ TEST(ParseUtMoment, TakesRealDatesOfTheGregorianCalendarOnly) {
 TEST(ParseEventsOptions, RefusesWithOneLineNamingWhatIsWrong) {
     struct Case {
         std::vector<std::string> arguments;
-        const char* named;
+        std::string named;
     };
     const Case cases[] = {
         {{"--frobnicate"}, "--frobnicate"},
@@ -95,10 +148,24 @@ TEST(ParseEventsOptions, RefusesWithOneLineNamingWhatIsWrong) {
         {{"--sun-below", "-91"}, "-91"},
         {{"--format", "pdf"}, "pdf"},
         {{"--all", "yes"}, "yes"},
+        // Values that are no finite number, which a range check alone lets through.
+        {{"--site", "nan,nan"}, "nan,nan"},
+        {{"--site", "0,-nan"}, "0,-nan"},
+        {{"--site", "inf,0"}, "inf,0"},
+        {{"--site", "1e999,0"}, "1e999,0"},
+        {{"--jupiter-above", "nan"}, "nan"},
+        {{"--jupiter-above", "infinity"}, "infinity"},
+        {{"--sun-below", "nan"}, "nan"},
+        {{"--sun-below", "-inf"}, "-inf"},
+        {{"--local", "--ut-offset", "-1"}, "not both"},
+        {{"--ut-offset", "2", "--local"}, "not both"},
+        {{"--days", std::string(100000, '9')}, "\"" + std::string(60, '9') + "...\""},
+        {{"--from", "2027-01-05\n--days 1"}, "\"2027-01-05?--days 1\""},
+        {{"--" + std::string(70, 'x')}, "\"--" + std::string(58, 'x') + "...\""},
     };
     for (const Case& c : cases) {
         std::string all;
-        for (const std::string& a : c.arguments) all += a + " ";
+        for (const std::string& a : c.arguments) all += a.substr(0, 20) + " ";
         SCOPED_TRACE(all);
         try {
             parseEventsOptions(c.arguments);
@@ -107,6 +174,7 @@ TEST(ParseEventsOptions, RefusesWithOneLineNamingWhatIsWrong) {
             const std::string message = e.what();
             EXPECT_NE(message.find(c.named), std::string::npos) << message;
             EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+            EXPECT_LT(message.size(), 160u) << message;
         }
     }
 }

@@ -103,11 +103,35 @@ TEST(ParseReplayOptions, RefusesABadCommandLine) {
         {"--colour", "red"},
         {"-k", "x"},
         {"title.png"},
+        {"--clock-step", "-nan"},
+        {"--clock-step", "-infinity"},
+        {"--clock-step", "1e999"},
+        {"--png-scale", std::string(100000, '1')},
+        {"--clock", std::string(100000, '0')},
+        {"--moons", std::string(100000, 'p')},
+        {"--clock", "07-16-1994\n12:00:00"},
+        {"--" + std::string(100000, 'x')},
     };
     for (const auto& line : lines) {
         std::string shown;
-        for (const auto& word : line) shown += word + " ";
+        for (const auto& word : line) shown += word.substr(0, 20) + " ";
         SCOPED_TRACE(shown);
-        EXPECT_THROW(parseReplayOptions(line), std::invalid_argument);
+        try {
+            parseReplayOptions(line);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+            EXPECT_LT(message.size(), 160u) << message;
+        }
     }
+}
+
+TEST(ParseReplayOptions, TakesTheLastOfAnOptionGivenTwice) {
+    const ReplayOptions o =
+        parseReplayOptions({"--png", "a.png", "--png", "b.png", "--clock-step", "1", "--clock-step",
+                            "2", "--moons", "precise", "--moons", "pinned"});
+    EXPECT_EQ(o.pngFile, "b.png");
+    EXPECT_EQ(o.clockStepSeconds, 2);
+    EXPECT_EQ(o.moons.placeInKm, pinnedModel.placeInKm);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The paths given to the replay tool that the system cannot look up: a link loop, a path too
 # long, a folder under one the user may not enter, for the folder, the key file and the
-# outputs. Each is a bad command line: status 2, one line naming the path and the system's
-# reason, and no core dump. The folder that cannot be entered is tried as nobody, whom its
+# outputs. Each is a bad command line: status 2, one line naming the path (the folder and the
+# key file quoted to their first 60 characters) and the system's reason, and no core dump. The folder that cannot be entered is tried as nobody, whom its
 # permissions hold back.
 # Usage: replay_paths_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
 set -euo pipefail
@@ -21,14 +21,14 @@ chmod 700 locked
 printf 'a file, not a folder\n' >file
 
 cases=(
-    "--dir|loop|no folder loop: Too many levels of symbolic links"
-    "--dir|$long|no folder $long: File name too long"
-    "--dir|locked/inside|no folder locked/inside: Permission denied"
-    "--dir|file|no folder file: Not a directory"
-    "--dir|missing|no folder missing: No such file or directory"
-    "--keys-file|loop|cannot read the key file loop: Too many levels of symbolic links"
-    "--keys-file|$long|cannot read the key file $long: File name too long"
-    "--keys-file|locked/inside/keys|cannot read the key file locked/inside/keys: Permission denied"
+    "--dir|loop|no folder \"loop\": Too many levels of symbolic links"
+    "--dir|$long|no folder \"${long:0:60}...\": File name too long"
+    "--dir|locked/inside|no folder \"locked/inside\": Permission denied"
+    "--dir|file|no folder \"file\": Not a directory"
+    "--dir|missing|no folder \"missing\": No such file or directory"
+    "--keys-file|loop|cannot read the key file \"loop\": Too many levels of symbolic links"
+    "--keys-file|$long|cannot read the key file \"${long:0:60}...\": File name too long"
+    "--keys-file|locked/inside/keys|cannot read the key file \"locked/inside/keys\": Permission denied"
     "--png|loop|cannot write loop: Too many levels of symbolic links"
     "--trace|$long|cannot write $long: File name too long"
     "--screen-text|locked/inside/screen.txt|cannot write locked/inside/screen.txt: Permission denied"

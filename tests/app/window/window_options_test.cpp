@@ -39,7 +39,7 @@ TEST(ParseWindowOptions, TakesEveryOption) {
 TEST(ParseWindowOptions, RefusesWithOneLineNamingWhatIsWrong) {
     struct Case {
         std::vector<std::string> arguments;
-        const char* named;
+        std::string named;
     };
     const Case cases[] = {
         {{"--frobnicate"}, "--frobnicate"},
@@ -58,10 +58,15 @@ TEST(ParseWindowOptions, RefusesWithOneLineNamingWhatIsWrong) {
         {{"--moons"}, "--moons"},
         {{"--moons", "Precise"}, "Precise"},
         {{"--moons", ""}, "--moons"},
+        {{"--ut-offset", "nan"}, "nan"},
+        {{"--ut-offset", "inf"}, "inf"},
+        {{"--ut-offset", std::string(100000, '5')}, "\"" + std::string(60, '5') + "...\""},
+        {{"--moons", "pinned\nprecise"}, "\"pinned?precise\""},
+        {{"--" + std::string(100000, 'x')}, "\"--" + std::string(58, 'x') + "...\""},
     };
     for (const Case& c : cases) {
         std::string all;
-        for (const std::string& a : c.arguments) all += a + " ";
+        for (const std::string& a : c.arguments) all += a.substr(0, 20) + " ";
         SCOPED_TRACE(all);
         try {
             parseWindowOptions(c.arguments);
@@ -70,6 +75,7 @@ TEST(ParseWindowOptions, RefusesWithOneLineNamingWhatIsWrong) {
             const std::string message = e.what();
             EXPECT_NE(message.find(c.named), std::string::npos) << message;
             EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+            EXPECT_LT(message.size(), 160u) << message;
         }
     }
 }
