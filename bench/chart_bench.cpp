@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/chart_events.h"
 #include "chart/month_chart.h"
 #include "chart/write_chart.h"
 
@@ -14,8 +13,8 @@ namespace {
 // the page drawn, its file synced and put in place.
 double writeMonth(int year, int month, ChartFormat format, const std::filesystem::path& file) {
     OutputFile out(file);
-    ChartPage page = monthChart({year, month, {}, Paper::a4, View::westLeft}, preciseChartMoons());
-    page.events = chartEventLines(page.bands, {});
+    const ChartPage page =
+        monthChart({year, month, {}, Paper::a4, View::westLeft}, preciseChartMoons());
     writeChart(page, out, format, 150);
     return double(std::filesystem::file_size(file));
 }

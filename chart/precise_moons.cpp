@@ -1,7 +1,6 @@
 #include "chart/precise_moons.h"
 
 #include "ephemeris/jupiter_sky.h"
-#include "events/event_search.h"
 
 MoonOffsets preciseMoonOffsets(double utJulianDay) {
     const ephemeris::JupiterSky sky = ephemeris::jupiterSkyAt(utJulianDay);
@@ -11,9 +10,9 @@ MoonOffsets preciseMoonOffsets(double utJulianDay) {
     return offsets;
 }
 
-HiddenSpans preciseHiddenSpans(double from, double to) {
+HiddenSpans preciseHiddenSpans(const std::vector<events::Event>& found, double, double) {
     HiddenSpans spans;
-    for (const events::Event& e : events::findEvents(from, to))
+    for (const events::Event& e : found)
         if (e.phenomenon == events::Phenomenon::occultation ||
             e.phenomenon == events::Phenomenon::eclipse)
             spans[e.moon].push_back({e.startUt, e.endUt});

@@ -5,7 +5,6 @@
 
 #include "app/chart/chart_options.h"
 #include "app/chart/pinned_chart_moons.h"
-#include "app/chart_events.h"
 #include "app/common/option_table.h"
 #include "app/common/print_whole.h"
 #include "app/common/unusable_tz.h"
@@ -51,9 +50,8 @@ int main(int argc, char** argv) {
     }
     try {
         const ChartRequest request{options.year, options.month, options.zone, paper, options.view};
-        ChartPage page =
+        const ChartPage page =
             monthChart(request, options.pinnedMoons ? pinnedChartMoons() : preciseChartMoons());
-        page.events = chartEventLines(page.bands, options.zone);
         writeChart(page, *out, options.format, options.dotsPerInch);
     } catch (const std::runtime_error& e) {
         std::cerr << programName << e.what() << '\n';

@@ -55,7 +55,8 @@ std::array<bool, 4> pinnedHidden(double utJulianDay) {
     return hidden;
 }
 
-HiddenSpans pinnedHiddenSpans(double from, double to) {
+// The model's own spans: the precise events are not its.
+HiddenSpans pinnedHiddenSpans(const std::vector<events::Event>&, double from, double to) {
     return hiddenSpansOf(pinnedHidden, from, to);
 }
 

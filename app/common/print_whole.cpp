@@ -5,9 +5,13 @@
 #include "common/output_file.h"
 
 int printWhole(const std::string& programName, const std::string& text) {
+    return printWhole(programName, [&](std::ostream& out) { out << text; });
+}
+
+int printWhole(const std::string& programName, const std::function<void(std::ostream&)>& write) {
     try {
         OutputFile out("-", OutputFile::Dash::isStandardOutput);
-        out.write(text);
+        write(out.stream());
         out.commit();
     } catch (const OutputFileError& e) {
         std::cerr << programName << ": " << e.what() << '\n';

@@ -1,7 +1,19 @@
 #include <cstdio>
 
-#include "app/event_times.h"
 #include "app/events/events_formats.h"
+#include "events/event_times.h"
+#include "events/event_words.h"
+
+using events::codeOf;
+using events::Event;
+using events::EventSource;
+using events::isoLocalOf;
+using events::isoUtOf;
+using events::ListedEdge;
+using events::moonNameOf;
+using events::phenomenonNameOf;
+using events::ShownEdge;
+using events::unixSecondsOf;
 
 namespace {
 
@@ -14,21 +26,20 @@ std::string degreesOf(const std::optional<double>& altitude) {
 
 }  // namespace
 
-std::string eventsCsv(const std::vector<ListedEvent>& listed, const EventsOptions&, double fromUt,
-                      double toUt) {
-    std::string csv = "utc,local,moon,phenomenon,edge,code,jupiter_altitude,sun_altitude\n";
-    for (const ShownEdge& shown : shownEdgesWithin(listed, fromUt, toUt)) {
-        const events::Event& event = shown.listed->event;
+void writeEventsCsv(std::ostream& out, const EventSource& source, const EventsOptions& options,
+                    double fromUt, double toUt) {
+    out << "utc,local,moon,phenomenon,edge,code,jupiter_altitude,sun_altitude\n";
+    events::listEdges(source, fromUt, toUt, listingOptionsOf(options), [&](const ShownEdge& shown) {
+        const Event& event = shown.listed.event;
         const ListedEdge& edge = shown.edge();
         const long long seconds = unixSecondsOf(edge.ut);
         const std::string code = codeOf(event, shown.start);
-        csv += isoUtOf(seconds) + ',' +
-               (edge.localOffsetSeconds ? isoLocalOf(seconds, *edge.localOffsetSeconds) : "") +
-               ',' + moonNameOf(event.moon) + ',' + phenomenonNameOf(event.phenomenon) + ',' +
-               (shown.start ? "start" : "end") + ',' +
-               // An edge that cannot be seen, kept by --all, has its code in brackets.
-               (edge.seen ? code : '(' + code + ')') + ',' + degreesOf(edge.jupiterAltitude) + ',' +
-               degreesOf(edge.sunAltitude) + '\n';
-    }
-    return csv;
+        out << isoUtOf(seconds) + ',' +
+                   (edge.localOffsetSeconds ? isoLocalOf(seconds, *edge.localOffsetSeconds) : "") +
+                   ',' + moonNameOf(event.moon) + ',' + phenomenonNameOf(event.phenomenon) + ',' +
+                   (shown.start ? "start" : "end") + ',' +
+                   // An edge that cannot be seen, kept by --all, has its code in brackets.
+                   (edge.seen ? code : '(' + code + ')') + ',' + degreesOf(edge.jupiterAltitude) +
+                   ',' + degreesOf(edge.sunAltitude) + '\n';
+    });
 }

@@ -6,10 +6,9 @@
 #include "app/common/option_table.h"
 #include "app/common/print_whole.h"
 #include "app/common/unusable_tz.h"
-#include "app/event_listing.h"
 #include "app/events/events_formats.h"
 #include "app/events/events_options.h"
-#include "events/event_search.h"
+#include "events/event_listing.h"
 
 int main(int argc, char** argv) {
     EventsOptions options;
@@ -29,26 +28,22 @@ int main(int argc, char** argv) {
             options.local = false;
             options.utOffsetMinutes = 0;
         }
-    std::string output;
-    if (options.showHelp) {
-        output = eventsUsage();
-    } else if (options.showVersion) {
-        output = "moonscope-events " MOONSCOPE_VERSION "\n";
-    } else {
-        const double toUt = fromUt + options.days;
-        const std::vector<ListedEvent> listed =
-            listEvents(events::findEvents(fromUt, toUt), options);
+    if (options.showHelp) return printWhole("moonscope-events", eventsUsage());
+    if (options.showVersion)
+        return printWhole("moonscope-events", "moonscope-events " MOONSCOPE_VERSION "\n");
+    const double toUt = fromUt + options.days;
+    const events::EventSource found = events::searchedEvents(fromUt, toUt);
+    return printWhole("moonscope-events", [&](std::ostream& out) {
         switch (options.format) {
             case EventsFormat::text:
-                output = eventsText(listed, options, fromUt, toUt);
+                writeEventsText(out, found, options, fromUt, toUt);
                 break;
             case EventsFormat::csv:
-                output = eventsCsv(listed, options, fromUt, toUt);
+                writeEventsCsv(out, found, options, fromUt, toUt);
                 break;
             case EventsFormat::ics:
-                output = eventsCalendar(listed, options, now);
+                writeEventsCalendar(out, found, options, now);
                 break;
         }
-    }
-    return printWhole("moonscope-events", output);
+    });
 }

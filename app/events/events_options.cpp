@@ -160,6 +160,11 @@ double spanStartUt(const EventsOptions& options, std::time_t now) {
                                 "(see --from)");
 }
 
+events::ListingOptions listingOptionsOf(const EventsOptions& options) {
+    return {options.local,        options.utOffsetMinutes, options.site, options.visible,
+            options.jupiterAbove, options.sunBelow,        options.all};
+}
+
 std::string eventsUsage() {
     std::string usage =
         "Usage: moonscope-events [options]\n"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "events/event_listing.h"
 #include "events/site_altitude.h"
 
 enum class EventsFormat { text, csv, ics };
@@ -39,6 +40,9 @@ double spanStartUt(const EventsOptions& options, std::time_t now);
 // The bounds of those years.
 inline constexpr double firstUtServed = 2305447.5;  // 1600-01-01 00:00
 inline constexpr double endUtServed = 2598007.5;    // 2401-01-01 00:00
+
+// What the listing is asked for on the command line.
+events::ListingOptions listingOptionsOf(const EventsOptions& options);
 
 // What --help prints.
 std::string eventsUsage();

@@ -1,7 +1,21 @@
 #include <cstdio>
 
-#include "app/event_times.h"
 #include "app/events/events_formats.h"
+#include "events/event_times.h"
+#include "events/event_words.h"
+
+using events::codeOf;
+using events::dateOf;
+using events::Event;
+using events::EventSource;
+using events::isoUtOf;
+using events::ListedEdge;
+using events::minuteOf;
+using events::offsetOf;
+using events::ShownEdge;
+using events::unixSecondsOf;
+using events::unseenReasonOf;
+using events::wordsOf;
 
 namespace {
 
@@ -43,33 +57,34 @@ std::string columnsOf(const EventsOptions& options, bool local) {
 
 }  // namespace
 
-std::string eventsText(const std::vector<ListedEvent>& listed, const EventsOptions& options,
-                       double fromUt, double toUt) {
-    std::string text = headingOf(options, fromUt, toUt);
-    const std::vector<ShownEdge> shown = shownEdgesWithin(listed, fromUt, toUt);
-    if (shown.empty()) return text + "\nNo events in this span.\n";
+void writeEventsText(std::ostream& out, const EventSource& source, const EventsOptions& options,
+                     double fromUt, double toUt) {
+    out << headingOf(options, fromUt, toUt);
     const bool local = options.local || options.utOffsetMinutes;
     std::string day;
-    for (const ShownEdge& s : shown) {
-        const events::Event& event = s.listed->event;
+    bool any = false;
+    events::listEdges(source, fromUt, toUt, listingOptionsOf(options), [&](const ShownEdge& s) {
+        const Event& event = s.listed.event;
         const ListedEdge& edge = s.edge();
         const long long seconds = unixSecondsOf(edge.ut);
         // Days are the local ones when local times are asked, so that a night stays together.
         const int offset = local ? *edge.localOffsetSeconds : 0;
+        std::string line;
         if (dateOf(seconds, offset) != day) {
             day = dateOf(seconds, offset);
-            text += '\n' + day + (local ? " (local time)\n" : "\n") + columnsOf(options, local);
+            line += '\n' + day + (local ? " (local time)\n" : "\n") + columnsOf(options, local);
         }
-        text += "  ";
-        if (local) text += minuteOf(seconds, offset) + ' ' + offsetOf(offset) + "  ";
-        text += minuteOf(seconds, 0) + "  ";
+        line += "  ";
+        if (local) line += minuteOf(seconds, offset) + ' ' + offsetOf(offset) + "  ";
+        line += minuteOf(seconds, 0) + "  ";
         const std::string code = codeOf(event, s.start);
-        text += padded(edge.seen ? code : '(' + code + ')', 10);
+        line += padded(edge.seen ? code : '(' + code + ')', 10);
         if (options.site)
-            text += altitudeOf(*edge.jupiterAltitude) + altitudeOf(*edge.sunAltitude) + "  ";
-        text += wordsOf(event, s.start);
-        if (!edge.seen) text += " (not seen: " + unseenReasonOf(event) + ')';
-        text += '\n';
-    }
-    return text;
+            line += altitudeOf(*edge.jupiterAltitude) + altitudeOf(*edge.sunAltitude) + "  ";
+        line += wordsOf(event, s.start);
+        if (!edge.seen) line += " (not seen: " + unseenReasonOf(event) + ')';
+        out << line << '\n';
+        any = true;
+    });
+    if (!any) out << "\nNo events in this span.\n";
 }

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/chart_events.h"
 #include "chart/month_chart.h"
 #include "chart/write_chart.h"
 #include "display/devices/png_io.h"
@@ -36,8 +35,7 @@ void expectGoldenChart(const ChartRequest& request, const std::string& name) {
     std::filesystem::create_directories("test-output");
     {
         OutputFile out(actualPath);
-        ChartPage page = monthChart(request, preciseChartMoons());
-        page.events = chartEventLines(page.bands, request.zone);
+        const ChartPage page = monthChart(request, preciseChartMoons());
         writeChart(page, out, ChartFormat::png, dotsPerInch);
     }
     if (std::getenv("MOONSCOPE_UPDATE_GOLDEN")) {

@@ -7,6 +7,7 @@
 
 #include "chart/day_bands.h"
 #include "chart/moon_tracks.h"
+#include "events/event_search.h"
 
 // Against the precise ephemeris the program's own model errs along Jupiter's equator by at
 // most 4.9 pixels of its screen, 0.66 radii, over 2001-2039 (the README's accuracy section).
@@ -28,8 +29,9 @@ TEST(PinnedChartMoons, DrawTheProgramsOwnModelCloseToThePreciseOne) {
 TEST(PinnedChartMoons, BreakTheCurvesWhereThePreciseModelHidesTheMoon) {
     const double from = julianDayOf(2027, 1, 1), to = from + 31;
     const ChartMoons p = pinnedChartMoons(), q = preciseChartMoons();
-    const MoonTracks pinned = moonTracks(p.offsets, p.hiddenSpans(from, to), from, to);
-    const MoonTracks precise = moonTracks(q.offsets, q.hiddenSpans(from, to), from, to);
+    const std::vector<events::Event> found = events::findEvents(from, to);
+    const MoonTracks pinned = moonTracks(p.offsets, p.hiddenSpans(found, from, to), from, to);
+    const MoonTracks precise = moonTracks(q.offsets, q.hiddenSpans(found, from, to), from, to);
     const double worstMinutes[] = {20, 30};
     for (int m = 0; m < 2; ++m) {
         SCOPED_TRACE(m);

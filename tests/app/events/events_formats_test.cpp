@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,29 @@ const std::vector<Event> sample = {
     {ephemeris::europa, Phenomenon::occultation, at(7, 56, 49), at(10, 40, 55), false, true},
     {ephemeris::io, Phenomenon::transit, at(14, 9, 47), at(16, 23, 46), true, true},
 };
+
+// What a format writes of events given in order of start.
+template <auto write, typename... Rest>
+std::string written(const std::vector<Event>& found, const EventsOptions& options, Rest... rest) {
+    std::ostringstream out;
+    write(out, events::eventsIn(found), options, rest...);
+    return out.str();
+}
+
+std::string csvOf(const std::vector<Event>& found, const EventsOptions& options, double fromUt,
+                  double toUt) {
+    return written<writeEventsCsv>(found, options, fromUt, toUt);
+}
+
+std::string textOf(const std::vector<Event>& found, const EventsOptions& options, double fromUt,
+                   double toUt) {
+    return written<writeEventsText>(found, options, fromUt, toUt);
+}
+
+std::string calendarOf(const std::vector<Event>& found, const EventsOptions& options,
+                       long long nowSeconds) {
+    return written<writeEventsCalendar>(found, options, nowSeconds);
+}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -61,8 +85,7 @@ struct Zone {
 TEST(EventsCsv, WritesOneRowAnEdgeUnderTheHeaderAndBracketsUnseenCodesWithAll) {
     EventsOptions options;
     const std::string header = "utc,local,moon,phenomenon,edge,code,jupiter_altitude,sun_altitude";
-    EXPECT_EQ(linesOf(eventsCsv(listEvents(sample, options), options, utOf2016January2,
-                                utOf2016January2 + 1)),
+    EXPECT_EQ(linesOf(csvOf(sample, options, utOf2016January2, utOf2016January2 + 1)),
               (std::vector<std::string>{
                   header,
                   "2016-01-02T05:34:43Z,,Europa,eclipse,start,II.Ec.D,,",
@@ -71,8 +94,8 @@ TEST(EventsCsv, WritesOneRowAnEdgeUnderTheHeaderAndBracketsUnseenCodesWithAll) {
                   "2016-01-02T16:23:46Z,,Io,transit,end,I.Tr.E,,",
               }));
     options.all = true;
-    const std::vector<std::string> all = linesOf(
-        eventsCsv(listEvents(sample, options), options, utOf2016January2, utOf2016January2 + 1));
+    const std::vector<std::string> all =
+        linesOf(csvOf(sample, options, utOf2016January2, utOf2016January2 + 1));
     ASSERT_EQ(all.size(), 7u);
     EXPECT_EQ(all[2], "2016-01-02T07:56:49Z,,Europa,occultation,start,(II.Oc.D),,");
     EXPECT_EQ(all[3], "2016-01-02T08:23:41Z,,Europa,eclipse,end,(II.Ec.R),,");
@@ -86,18 +109,15 @@ TEST(EventsCsv, GivesEachEdgeItsZonesOffsetAtThatMoment) {
         {ephemeris::io, Phenomenon::shadow, before, after, true, true}};
     EventsOptions options;
     options.local = true;
-    const std::vector<std::string> lines =
-        linesOf(eventsCsv(listEvents(crossing, options), options, 2457474.5, 2457475.5));
+    const std::vector<std::string> lines = linesOf(csvOf(crossing, options, 2457474.5, 2457475.5));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], "2016-03-27T00:30:00Z,2016-03-27T01:30:00+01:00,Io,shadow,start,I.Sh.I,,");
     EXPECT_EQ(lines[2], "2016-03-27T01:30:00Z,2016-03-27T03:30:00+02:00,Io,shadow,end,I.Sh.E,,");
 
     options.local = false;
     options.utOffsetMinutes = 330;  // UT = local time + 5:30
-    EXPECT_EQ(
-        linesOf(eventsCsv(listEvents(crossing, options), options, 2457474.5, 2457475.5))[1].substr(
-            0, 47),
-        "2016-03-27T00:30:00Z,2016-03-26T19:00:00-05:30,");
+    EXPECT_EQ(linesOf(csvOf(crossing, options, 2457474.5, 2457475.5))[1].substr(0, 47),
+              "2016-03-27T00:30:00Z,2016-03-26T19:00:00-05:30,");
 }
 
 // Jupiter's and the Sun's altitudes at Paris by astronomy-engine: at 05:34:43 Jupiter
@@ -108,13 +128,12 @@ TEST(EventsCsv, GivesAltitudesAtTheSiteAndKeepsOnlyWhatCanBeSeenWithVisible) {
         {ephemeris::europa, Phenomenon::eclipse, 2457389.7324421, 2457389.85, true, true}};
     EventsOptions options;
     options.site = events::Site{48.85, 2.35};
-    std::vector<std::string> lines =
-        linesOf(eventsCsv(listEvents(two, options), options, 2457389.0, 2457389.8));
+    std::vector<std::string> lines = linesOf(csvOf(two, options, 2457389.0, 2457389.8));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], "2016-01-01T14:12:47Z,,Ganymede,eclipse,start,III.Ec.D,-27.8,11.7");
     EXPECT_EQ(lines[3], "2016-01-02T05:34:43Z,,Europa,eclipse,start,II.Ec.D,43.6,-20.2");
     options.visible = true;
-    lines = linesOf(eventsCsv(listEvents(two, options), options, 2457389.0, 2457389.8));
+    lines = linesOf(csvOf(two, options, 2457389.0, 2457389.8));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], "2016-01-02T05:34:43Z,,Europa,eclipse,start,II.Ec.D,43.6,-20.2");
 }
@@ -122,8 +141,7 @@ TEST(EventsCsv, GivesAltitudesAtTheSiteAndKeepsOnlyWhatCanBeSeenWithVisible) {
 TEST(EventsText, ListsTheEdgesDayByDayWithCodesBesideWords) {
     EventsOptions options;
     options.all = true;
-    const std::string text =
-        eventsText(listEvents(sample, options), options, utOf2016January2, utOf2016January2 + 1);
+    const std::string text = textOf(sample, options, utOf2016January2, utOf2016January2 + 1);
     for (const char* line : {
              "Saturday 2016-01-02",
              "  UT     code      event",
@@ -147,8 +165,7 @@ TEST(EventsText, GroupsByTheLocalDayWhenLocalTimesAreAsked) {
     options.utOffsetMinutes = -330;
     const std::vector<Event> late = {
         {ephemeris::io, Phenomenon::transit, at(17, 0, 0), at(19, 15, 0), true, true}};
-    const std::string text =
-        eventsText(listEvents(late, options), options, utOf2016January2, utOf2016January2 + 1);
+    const std::string text = textOf(late, options, utOf2016January2, utOf2016January2 + 1);
     const std::size_t second = text.find("Saturday 2016-01-02 (local time)\n");
     const std::size_t third = text.find("Sunday 2016-01-03 (local time)\n");
     ASSERT_NE(second, std::string::npos) << text;
@@ -157,9 +174,9 @@ TEST(EventsText, GroupsByTheLocalDayWhenLocalTimesAreAsked) {
         << text;
     EXPECT_NE(text.find("  00:45 +05:30  19:15  I.Tr.E    Io ends", third), std::string::npos)
         << text;
-    EXPECT_NE(eventsText({}, options, utOf2016January2, utOf2016January2 + 1)
-                  .find("No events in this span."),
-              std::string::npos);
+    EXPECT_NE(
+        textOf({}, options, utOf2016January2, utOf2016January2 + 1).find("No events in this span."),
+        std::string::npos);
 }
 
 struct FreeComponent {
@@ -168,7 +185,7 @@ struct FreeComponent {
 
 TEST(EventsCalendar, ParsesBackAsValidICalendarWithAnEventAPhenomenon) {
     EventsOptions options;
-    const std::string ics = eventsCalendar(listEvents(sample, options), options, 1767225600);
+    const std::string ics = calendarOf(sample, options, 1767225600);
     const std::unique_ptr<icalcomponent, FreeComponent> calendar{
         icalparser_parse_string(ics.c_str())};
     ASSERT_TRUE(calendar) << ics;
@@ -208,11 +225,9 @@ TEST(EventsCalendar, LeavesOutAPhenomenonWithNoEdgeSeenUnlessAll) {
     const std::vector<Event> hidden = {
         {ephemeris::callisto, Phenomenon::occultation, 2461846.41, 2461846.43, false, false}};
     EventsOptions options;
-    EXPECT_EQ(eventsCalendar(listEvents(hidden, options), options, 0).find("BEGIN:VEVENT"),
-              std::string::npos);
+    EXPECT_EQ(calendarOf(hidden, options, 0).find("BEGIN:VEVENT"), std::string::npos);
     options.all = true;
-    EXPECT_NE(eventsCalendar(listEvents(hidden, options), options, 0).find("BEGIN:VEVENT"),
-              std::string::npos);
+    EXPECT_NE(calendarOf(hidden, options, 0).find("BEGIN:VEVENT"), std::string::npos);
 }
 
 // Each event of a calendar as its UID, start and end.
@@ -230,13 +245,14 @@ std::vector<std::string> eventsOf(const std::string& ics) {
 // times, so that a calendar importing it updates them instead of adding them again.
 TEST(EventsCalendar, GivesAPhenomenonTheSameUidAndTimesInAnyFileThatHoldsIt) {
     EventsOptions options;
-    const auto calendarOf = [&](double from, double to, long long now) {
-        return eventsOf(
-            eventsCalendar(listEvents(events::findEvents(from, to), options), options, now));
+    const auto spanOf = [&](double from, double to, long long now) {
+        std::ostringstream out;
+        writeEventsCalendar(out, events::searchedEvents(from, to), options, now);
+        return eventsOf(out.str());
     };
     // 1 to 8 January, and 5 January to 4 February, made a day apart.
-    const std::vector<std::string> week = calendarOf(2457388.5, 2457395.5, 1767225600),
-                                   month = calendarOf(2457392.5, 2457422.5, 1767312000);
+    const std::vector<std::string> week = spanOf(2457388.5, 2457395.5, 1767225600),
+                                   month = spanOf(2457392.5, 2457422.5, 1767312000);
     std::size_t shared = 0;
     for (const std::string& event : week) {
         // The UID ends in the start's minute, YYYYMMDDTHHMMZ.

@@ -1,9 +1,11 @@
-#include "app/event_times.h"
+#include "events/event_times.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
+namespace events {
 namespace {
 
 std::tm fieldsOf(long long seconds) {
@@ -26,6 +28,10 @@ long long nearestMinute(long long seconds) {
 }
 
 }  // namespace
+
+long long unixSecondsOf(double ut) {
+    return std::llround((ut - 2440587.5) * 86400);
+}
 
 std::string isoUtOf(long long seconds) {
     return formatted(seconds, "%Y-%m-%dT%H:%M:%SZ");
@@ -54,3 +60,9 @@ std::string minuteOf(long long seconds, int offsetSeconds) {
 std::string compactUtOf(long long seconds) {
     return formatted(nearestMinute(seconds), "%Y%m%dT%H%MZ");
 }
+
+int dayOfMonthOf(long long seconds, int offsetSeconds) {
+    return fieldsOf(nearestMinute(seconds) + offsetSeconds).tm_mday;
+}
+
+}  // namespace events

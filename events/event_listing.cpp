@@ -1,0 +1,94 @@
+#include "events/event_listing.h"
+
+#include <ctime>
+#include <limits>
+#include <map>
+#include <utility>
+
+#include "ephemeris/jupiter_sky.h"
+#include "ephemeris/sky_place.h"
+#include "events/event_search.h"
+#include "events/event_times.h"
+
+namespace events {
+namespace {
+
+std::optional<int> localOffsetAt(long long seconds, const ListingOptions& options) {
+    if (options.utOffsetMinutes) return -*options.utOffsetMinutes * 60;
+    if (!options.local) return std::nullopt;
+    // The zone's own rules, daylight saving included, as the C library reads TZ.
+    const std::time_t t = std::time_t(seconds);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return int(tm.tm_gmtoff);
+}
+
+ListedEdge listEdge(const Event& event, bool start, const ListingOptions& options) {
+    ListedEdge edge{};
+    edge.ut = start ? event.startUt : event.endUt;
+    edge.localOffsetSeconds = localOffsetAt(unixSecondsOf(edge.ut), options);
+    edge.seen = start ? event.startSeen : event.endSeen;
+    edge.visible = true;
+    if (options.site) {
+        edge.jupiterAltitude =
+            altitudeDegrees(ephemeris::jupiterSkyAt(edge.ut).place, edge.ut, *options.site);
+        edge.sunAltitude = altitudeDegrees(ephemeris::sunPlaceAt(edge.ut), edge.ut, *options.site);
+        if (options.visible)
+            edge.visible = *edge.jupiterAltitude > options.jupiterAbove &&
+                           *edge.sunAltitude < options.sunBelow;
+    }
+    edge.shown = (edge.seen || options.all) && edge.visible;
+    return edge;
+}
+
+}  // namespace
+
+EventSource searchedEvents(double fromUt, double toUt) {
+    return [=](const EventSink& take) {
+        for (const Event& e : findEvents(fromUt, toUt)) take(e);
+    };
+}
+
+EventSource eventsIn(const std::vector<Event>& found) {
+    return [&found](const EventSink& take) {
+        for (const Event& e : found) take(e);
+    };
+}
+
+ListedEvent listEvent(const Event& event, const ListingOptions& options) {
+    return {event, listEdge(event, true, options), listEdge(event, false, options)};
+}
+
+void listEdges(const EventSource& events, double fromUt, double toUt, const ListingOptions& options,
+               const std::function<void(const ShownEdge&)>& take) {
+    const auto kept = [&](const ListedEdge& e) { return e.shown && e.ut >= fromUt && e.ut < toUt; };
+    // The ends to come, by their time and then by their events' order, so that an end at the
+    // very moment of a later event's edge goes first.
+    std::map<std::pair<double, long long>, ListedEvent> open;
+    long long count = 0;
+    const auto endUpTo = [&](double ut) {
+        for (auto first = open.begin(); first != open.end() && first->first.first <= ut;
+             first = open.erase(first))
+            take({first->second, false});
+    };
+    events([&](const Event& event) {
+        const ListedEvent listed = listEvent(event, options);
+        // Every edge to come lies at or after this start.
+        endUpTo(listed.start.ut);
+        if (kept(listed.start)) take({listed, true});
+        if (kept(listed.end)) open.emplace(std::pair(listed.end.ut, count), listed);
+        ++count;
+    });
+    endUpTo(std::numeric_limits<double>::infinity());
+}
+
+void listEvents(const EventSource& events, const ListingOptions& options,
+                const std::function<void(const ListedEvent&)>& take) {
+    events([&](const Event& event) {
+        const ListedEvent listed = listEvent(event, options);
+        // A phenomenon is kept whole when the options keep either of its edges.
+        if (listed.start.shown || listed.end.shown) take(listed);
+    });
+}
+
+}  // namespace events

@@ -1,0 +1,94 @@
+#include "events/event_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ephemeris/galilean_moons.h"
+#include "events/event_words.h"
+
+namespace {
+
+using events::Event;
+using events::Phenomenon;
+
+constexpr double day = 2461406.5;  // 2027-01-01 00:00 UT
+
+double hour(double h) {
+    return day + h / 24;
+}
+
+// Each edge handed over, as its code and how many events the source had handed by then.
+struct Handed {
+    std::string code;
+    int eventsGiven;
+    bool operator==(const Handed&) const = default;
+};
+
+std::vector<Handed> handedEdges(const std::vector<Event>& found, double fromUt, double toUt,
+                                const events::ListingOptions& options) {
+    int given = 0;
+    const events::EventSource source = [&](const events::EventSink& take) {
+        for (const Event& e : found) {
+            ++given;
+            take(e);
+        }
+    };
+    std::vector<Handed> handed;
+    events::listEdges(source, fromUt, toUt, options, [&](const events::ShownEdge& shown) {
+        handed.push_back({events::codeOf(shown.listed.event, shown.start), given});
+    });
+    return handed;
+}
+
+// Io's transit holds Europa's and Ganymede's; Europa's ends at the moment Ganymede's begins,
+// and Ganymede's at the moment Io's ends: at a tie the earlier event's edge goes first.
+TEST(ListEdges, HandsEachEdgeInOrderOfTimeOnceNoEdgeToComeCanGoBeforeIt) {
+    const std::vector<Event> found = {
+        {ephemeris::io, Phenomenon::transit, hour(1), hour(5), true, true},
+        {ephemeris::europa, Phenomenon::transit, hour(2), hour(3), true, true},
+        {ephemeris::ganymede, Phenomenon::transit, hour(3), hour(5), true, true},
+        {ephemeris::callisto, Phenomenon::shadow, hour(6), hour(7), true, true},
+    };
+    EXPECT_EQ(handedEdges(found, day, day + 1, {}), (std::vector<Handed>{
+                                                        {"I.Tr.I", 1},
+                                                        {"II.Tr.I", 2},
+                                                        {"II.Tr.E", 3},
+                                                        {"III.Tr.I", 3},
+                                                        {"I.Tr.E", 4},
+                                                        {"III.Tr.E", 4},
+                                                        {"IV.Sh.I", 4},
+                                                        {"IV.Sh.E", 4},
+                                                    }));
+}
+
+// Europa's occultation begins while it is eclipsed and under way before the span; Io's
+// eclipse ends at the span's end.
+TEST(ListEdges, KeepsTheEdgesWithinTheSpanThatCanBeSeenOrAllWhenAsked) {
+    const std::vector<Event> found = {
+        {ephemeris::europa, Phenomenon::eclipse, hour(-3), hour(2), true, false},
+        {ephemeris::europa, Phenomenon::occultation, hour(1), hour(4), false, true},
+        {ephemeris::io, Phenomenon::eclipse, hour(23), hour(24), true, true},
+    };
+    EXPECT_EQ(handedEdges(found, day, day + 1, {}),
+              (std::vector<Handed>{{"II.Oc.R", 3}, {"I.Ec.D", 3}}));
+    events::ListingOptions all;
+    all.all = true;
+    EXPECT_EQ(handedEdges(found, day, day + 1, all),
+              (std::vector<Handed>{{"II.Oc.D", 2}, {"II.Ec.R", 3}, {"II.Oc.R", 3}, {"I.Ec.D", 3}}));
+}
+
+TEST(ListEvents, KeepsAPhenomenonWholeWhenEitherEdgeIsKept) {
+    const std::vector<Event> found = {
+        {ephemeris::europa, Phenomenon::eclipse, hour(1), hour(2), true, false},
+        {ephemeris::callisto, Phenomenon::occultation, hour(3), hour(4), false, false},
+    };
+    std::vector<std::string> kept;
+    events::listEvents(events::eventsIn(found), {}, [&](const events::ListedEvent& e) {
+        kept.push_back(events::codeOf(e.event, true) + (e.end.shown ? " shown" : " hidden"));
+    });
+    EXPECT_EQ(kept, (std::vector<std::string>{"II.Ec.D hidden"}));
+}
+
+}  // namespace
