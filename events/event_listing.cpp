@@ -1,5 +1,6 @@
 #include "events/event_listing.h"
 
+#include <algorithm>
 #include <ctime>
 #include <limits>
 #include <map>
@@ -44,8 +45,16 @@ ListedEdge listEdge(const Event& event, bool start, const ListingOptions& option
 }  // namespace
 
 EventSource searchedEvents(double fromUt, double toUt) {
+    // The search a stretch at a time, so that a century holds no more than a stretch: its
+    // steps lie on a grid of their own, so every stretch finds an event the same, and each
+    // event is handed over by the stretch it starts in (the first, by any it is under way in).
+    constexpr double stretchDays = 100;
     return [=](const EventSink& take) {
-        for (const Event& e : findEvents(fromUt, toUt)) take(e);
+        for (int k = 0; fromUt + k * stretchDays < toUt; ++k) {
+            const double from = fromUt + k * stretchDays;
+            for (const Event& e : findEvents(from, std::min(from + stretchDays, toUt)))
+                if (k == 0 || e.startUt >= from) take(e);
+        }
     };
 }
 

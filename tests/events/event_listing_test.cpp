@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ephemeris/galilean_moons.h"
+#include "events/event_search.h"
 #include "events/event_words.h"
 
 namespace {
@@ -89,6 +91,27 @@ TEST(ListEvents, KeepsAPhenomenonWholeWhenEitherEdgeIsKept) {
         kept.push_back(events::codeOf(e.event, true) + (e.end.shown ? " shown" : " hidden"));
     });
     EXPECT_EQ(kept, (std::vector<std::string>{"II.Ec.D hidden"}));
+}
+
+using Fields = std::tuple<int, Phenomenon, double, double, bool, bool>;
+
+Fields fieldsOf(const Event& e) {
+    return {e.moon, e.phenomenon, e.startUt, e.endUt, e.startSeen, e.endSeen};
+}
+
+// The search handed over a stretch at a time gives every event of the span once, in order of
+// start, to the bit as one search of the whole span finds it: an event under way at the
+// span's start, and one across each stretch's end, included.
+TEST(SearchedEvents, HandsEveryEventOfTheSpanOnceInOrderAsOneWholeSearchFindsIt) {
+    for (const double days : {3.0, 100.0, 345.25}) {
+        SCOPED_TRACE(days);
+        const double from = day + 0.3;
+        std::vector<Fields> handed, whole;
+        events::searchedEvents(from,
+                               from + days)([&](const Event& e) { handed.push_back(fieldsOf(e)); });
+        for (const Event& e : events::findEvents(from, from + days)) whole.push_back(fieldsOf(e));
+        EXPECT_EQ(handed, whole);
+    }
 }
 
 }  // namespace
