@@ -1,4 +1,5 @@
-// moonscope-events: the moons' transits, shadow transits, occultations and eclipses.
+// moonscope-events: the moons' transits, shadow transits, occultations and eclipses, or
+// their places a step apart.
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "app/common/unusable_tz.h"
 #include "app/events/events_formats.h"
 #include "app/events/events_options.h"
+#include "app/events/events_positions.h"
 #include "events/event_listing.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
     if (options.showHelp) return printWhole("moonscope-events", eventsUsage());
     if (options.showVersion)
         return printWhole("moonscope-events", "moonscope-events " MOONSCOPE_VERSION "\n");
+    if (options.positions)
+        return printWhole("moonscope-events",
+                          [&](std::ostream& out) { writePositions(out, options, fromUt); });
     const double toUt = fromUt + options.days;
     const events::EventSource found = events::searchedEvents(fromUt, toUt);
     return printWhole("moonscope-events", [&](std::ostream& out) {

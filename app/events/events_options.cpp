@@ -28,7 +28,8 @@ double degreesOf(std::string_view option, const std::string& value, double limit
 
 void takeFrom(EventsOptions& options, const std::string& value) {
     options.fromUt = parseUtMoment(value);
-    if (!options.fromUt) refuse("--from", "a UT date YYYY-MM-DD or YYYY-MM-DDTHH:MM", value);
+    if (!options.fromUt)
+        refuse("--from", "a UT date YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS", value);
 }
 
 void takeDays(EventsOptions& options, const std::string& value) {
@@ -36,6 +37,13 @@ void takeDays(EventsOptions& options, const std::string& value) {
     if (!days || *days < 1 || *days > 36525)
         refuse("--days", "a number of days from 1 to 36525", value);
     options.days = *days;
+}
+
+void takeStep(EventsOptions& options, const std::string& value) {
+    const auto minutes = exactNumberOf<int>(value);
+    if (!minutes || *minutes < 1 || *minutes > 1440)
+        refuse("--step", "a number of minutes from 1 to 1440", value);
+    options.stepMinutes = *minutes;
 }
 
 void takeUtOffset(EventsOptions& options, const std::string& value) {
@@ -69,8 +77,8 @@ void takeFormat(EventsOptions& options, const std::string& value) {
 // One line an option: its name, its value's name, what --help says of it, what it sets.
 const Option<EventsOptions> options[] = {
     {"--from", "DATE",
-     "the span's start in UT, YYYY-MM-DD or YYYY-MM-DDTHH:MM\n"
-     "(default now)",
+     "the span's start in UT, YYYY-MM-DD, YYYY-MM-DDTHH:MM or\n"
+     "YYYY-MM-DDTHH:MM:SS (default now)",
      takeFrom},
     {"--days", "N", "the span's length in days, 1 to 36525 (default 7)", takeDays},
     {"--local", "",
@@ -101,6 +109,11 @@ const Option<EventsOptions> options[] = {
      "occultation's while the moon is eclipsed, an eclipse's\n"
      "while it is behind Jupiter",
      [](EventsOptions& o, const std::string&) { o.all = true; }},
+    {"--positions", "",
+     "lists instead each moon's place a step apart: its\n"
+     "offsets from Jupiter's centre as seen from the Earth",
+     [](EventsOptions& o, const std::string&) { o.positions = true; }},
+    {"--step", "MINUTES", "the positions' step, 1 to 1440 (default 60)", takeStep},
     {"--version", "", "prints the version and ends",
      [](EventsOptions& o, const std::string&) { o.showVersion = true; }},
     {"--help", "", "prints this help and ends",
@@ -110,9 +123,9 @@ const Option<EventsOptions> options[] = {
 }  // namespace
 
 std::optional<double> parseUtMoment(const std::string& text) {
-    // Exactly YYYY-MM-DD, or that and THH:MM.
-    const std::string_view shape = text.size() == 10 ? "dddd-dd-dd" : "dddd-dd-ddTdd:dd";
-    if (text.size() != shape.size()) return std::nullopt;
+    // Exactly YYYY-MM-DD, or that and THH:MM, or that and :SS.
+    if (text.size() != 10 && text.size() != 16 && text.size() != 19) return std::nullopt;
+    const std::string_view shape = std::string_view("dddd-dd-ddTdd:dd:dd").substr(0, text.size());
     for (std::size_t i = 0; i < shape.size(); ++i)
         if (shape[i] == 'd' ? text[i] < '0' || text[i] > '9' : text[i] != shape[i])
             return std::nullopt;
@@ -127,11 +140,12 @@ std::optional<double> parseUtMoment(const std::string& text) {
         tm.tm_hour = field(11, 2);
         tm.tm_min = field(14, 2);
     }
+    if (text.size() > 16) tm.tm_sec = field(17, 2);
     const std::tm asked = tm;
     const std::time_t seconds = timegm(&tm);
     // timegm carries a day or an hour out of range into the next; such a date is refused.
     if (tm.tm_year != asked.tm_year || tm.tm_mon != asked.tm_mon || tm.tm_mday != asked.tm_mday ||
-        tm.tm_hour != asked.tm_hour || tm.tm_min != asked.tm_min)
+        tm.tm_hour != asked.tm_hour || tm.tm_min != asked.tm_min || tm.tm_sec != asked.tm_sec)
         return std::nullopt;
     return double(seconds) / 86400 + 2440587.5;
 }
@@ -143,6 +157,13 @@ EventsOptions parseEventsOptions(const std::vector<std::string>& arguments) {
         throw std::invalid_argument("--visible needs --site LAT,LON (see --help)");
     if (result.local && result.utOffsetMinutes)
         throw std::invalid_argument("give --local or --ut-offset, not both");
+    if (result.stepMinutes && !result.positions)
+        throw std::invalid_argument("--step is the step of --positions (see --help)");
+    // The positions are in UT, for no site, and have no events to keep or mark.
+    if (result.positions && (result.format == EventsFormat::ics || result.local ||
+                             result.utOffsetMinutes || result.site || result.all))
+        throw std::invalid_argument(
+            "--positions takes --from, --days, --step and --format text or csv only");
     if (result.fromUt) spanStartUt(result, 0);
     return result;
 }
@@ -169,7 +190,8 @@ std::string eventsUsage() {
     std::string usage =
         "Usage: moonscope-events [options]\n"
         "Lists the transits, shadow transits, occultations and eclipses of Jupiter's four\n"
-        "large moons over a span of days, with times in UT to the second of the geometry.\n\n";
+        "large moons over a span of days, with times in UT to the second of the geometry;\n"
+        "with --positions, each moon's place a step apart instead.\n\n";
     constexpr std::size_t helpColumn = 23;
     usage += optionsHelp<EventsOptions>(options, helpColumn);
     usage +=

@@ -22,14 +22,17 @@ struct EventsOptions {
     bool visible = false;
     double jupiterAbove = 5, sunBelow = -6;  // degrees of altitude, for --visible
     EventsFormat format = EventsFormat::text;
-    bool all = false;  // the edges that cannot be seen too, marked
+    bool all = false;                // the edges that cannot be seen too, marked
+    bool positions = false;          // the moons' places a step apart instead of events
+    std::optional<int> stepMinutes;  // of the positions; 60 when not given
 };
 
 // The arguments after the program's name. Throws std::invalid_argument with a one-line
 // message naming the option or value that is not valid.
 EventsOptions parseEventsOptions(const std::vector<std::string>& arguments);
 
-// The UT Julian day of a date and time as --from takes it: YYYY-MM-DD or YYYY-MM-DDTHH:MM.
+// The UT Julian day of a date and time as --from takes it: YYYY-MM-DD, YYYY-MM-DDTHH:MM or
+// YYYY-MM-DDTHH:MM:SS.
 std::optional<double> parseUtMoment(const std::string& text);
 
 // The span's start as a UT Julian day: --from, or else the clock's moment now. Throws

@@ -24,7 +24,7 @@ TEST(QuotedValue, QuotesAtMostSixtyCharactersOnOneLine) {
         {std::string(100000, 'x'), '\'', "'" + sixty + "...'"},
         // Characters, not bytes: a two-byte UTF-8 letter is never cut in half.
         {std::string(59, 'x') + "\xc3\xa9\xc3\xa9", '"',
-         "\"" + std::string(59, 'x') + "\xc3\xa9...\""},
+         std::string("\"") + std::string(59, 'x') + "\xc3\xa9...\""},
         {"a\nb\rc\td\x7f"
          "e",
          '"', "\"a?b?c?d?e\""},

@@ -9,8 +9,8 @@
 
 TEST(ParseEventsOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
     const EventsOptions o = parseEventsOptions({});
-    EXPECT_FALSE(o.showHelp || o.showVersion || o.local || o.visible || o.all);
-    EXPECT_FALSE(o.fromUt || o.utOffsetMinutes || o.site);
+    EXPECT_FALSE(o.showHelp || o.showVersion || o.local || o.visible || o.all || o.positions);
+    EXPECT_FALSE(o.fromUt || o.utOffsetMinutes || o.site || o.stepMinutes);
     EXPECT_EQ(o.days, 7);
     EXPECT_EQ(o.jupiterAbove, 5);
     EXPECT_EQ(o.sunBelow, -6);
@@ -43,6 +43,13 @@ TEST(ParseEventsOptions, TakesEveryOption) {
     EXPECT_EQ(twice.days, 2);
     EXPECT_EQ(twice.utOffsetMinutes, -60);
     EXPECT_EQ(twice.fromUt, 2461411.5);
+
+    const EventsOptions positions =
+        parseEventsOptions({"--positions", "--step", "1440", "--format", "csv", "--days", "3"});
+    EXPECT_TRUE(positions.positions);
+    EXPECT_EQ(positions.stepMinutes, 1440);
+    EXPECT_EQ(parseEventsOptions({"--positions", "--step", "1"}).stepMinutes, 1);
+    EXPECT_FALSE(parseEventsOptions({"--positions"}).stepMinutes);
 }
 
 TEST(SpanStartUt, KeepsTheSpanWithin1600To2400HoweverItsStartIsGiven) {
@@ -106,7 +113,10 @@ TEST(ParseUtMoment, TakesRealDatesOfTheGregorianCalendarOnly) {
         {"2016-01-01T12:60", 0},
         {"2016-1-01", 0},
         {"2016-01-01 12:00", 0},
-        {"2016-01-01T12:00:00", 0},
+        {"2027-01-03T00:17:49", 2461408.5 + (17 * 60 + 49) / 86400.0},
+        {"2016-01-01T12:00:60", 0},
+        {"2016-01-01T12:00:0", 0},
+        {"2016-01-01T12:00:00Z", 0},
         {"+016-01-01", 0},
         {"", 0},
     };
@@ -159,9 +169,23 @@ TEST(ParseEventsOptions, RefusesWithOneLineNamingWhatIsWrong) {
         {{"--sun-below", "-inf"}, "-inf"},
         {{"--local", "--ut-offset", "-1"}, "not both"},
         {{"--ut-offset", "2", "--local"}, "not both"},
-        {{"--days", std::string(100000, '9')}, "\"" + std::string(60, '9') + "...\""},
+        {{"--days", std::string(100000, '9')}, std::string("\"") + std::string(60, '9') + "...\""},
         {{"--from", "2027-01-05\n--days 1"}, "\"2027-01-05?--days 1\""},
-        {{"--" + std::string(70, 'x')}, "\"--" + std::string(58, 'x') + "...\""},
+        {{std::string("--") + std::string(70, 'x')},
+         std::string("\"--") + std::string(58, 'x') + "...\""},
+        {{"--positions", "--step", "0"}, "\"0\""},
+        {{"--positions", "--step", "1441"}, "1441"},
+        {{"--positions", "--step", "1.5"}, "1.5"},
+        {{"--positions", "--step", "nan"}, "nan"},
+        {{"--positions", "--step", ""}, "--step"},
+        {{"--positions", "--step"}, "--step"},
+        {{"--step", "10"}, "--positions"},
+        {{"--positions", "--format", "ics"}, "--positions"},
+        {{"--positions", "--local"}, "--positions"},
+        {{"--positions", "--ut-offset", "-1"}, "--positions"},
+        {{"--positions", "--site", "48.85,2.35"}, "--positions"},
+        {{"--positions", "--all"}, "--positions"},
+        {{"--positions", "--from", "2027-01-05T00:00:60"}, "2027-01-05T00:00:60"},
     };
     for (const Case& c : cases) {
         std::string all;

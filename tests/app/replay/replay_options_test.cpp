@@ -110,7 +110,7 @@ TEST(ParseReplayOptions, RefusesABadCommandLine) {
         {"--clock", std::string(100000, '0')},
         {"--moons", std::string(100000, 'p')},
         {"--clock", "07-16-1994\n12:00:00"},
-        {"--" + std::string(100000, 'x')},
+        {std::string("--") + std::string(100000, 'x')},
     };
     for (const auto& line : lines) {
         std::string shown;

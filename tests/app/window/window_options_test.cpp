@@ -60,9 +60,11 @@ TEST(ParseWindowOptions, RefusesWithOneLineNamingWhatIsWrong) {
         {{"--moons", ""}, "--moons"},
         {{"--ut-offset", "nan"}, "nan"},
         {{"--ut-offset", "inf"}, "inf"},
-        {{"--ut-offset", std::string(100000, '5')}, "\"" + std::string(60, '5') + "...\""},
+        {{"--ut-offset", std::string(100000, '5')},
+         std::string("\"") + std::string(60, '5') + "...\""},
         {{"--moons", "pinned\nprecise"}, "\"pinned?precise\""},
-        {{"--" + std::string(100000, 'x')}, "\"--" + std::string(58, 'x') + "...\""},
+        {{std::string("--") + std::string(100000, 'x')},
+         std::string("\"--") + std::string(58, 'x') + "...\""},
     };
     for (const Case& c : cases) {
         std::string all;
