@@ -46,6 +46,7 @@ clients() {  # ADDRESS: the bus's clients, one of them the dbus-send that asks
         --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.ListNames |
         grep -c 'string ":'
 }
+bus_used() { [ "$(clients "$1")" = 2 ]; }  # ADDRESS
 mkdir -m 700 "$work/run"
 daemon=
 trap '[ -n "$daemon" ] && kill "$daemon" 2>/dev/null; cleanup' EXIT
@@ -53,7 +54,8 @@ for way in address runtime; do
     dbus-daemon --session --address="unix:path=$work/run/bus" --nofork --print-address \
         >"$work/address" 2>"$work/dbus.log" &
     daemon=$!
-    for _ in $(seq 50); do [ -s "$work/address" ] && break; sleep 0.1; done
+    wait_until 30 test -s "$work/address" ||
+        { echo "window_environment_test: the session bus did not start" >&2; exit 1; }
     address=$(head -n1 "$work/address")
     if [ $way = address ]; then
         DBUS_SESSION_BUS_ADDRESS=$address start_program
@@ -61,13 +63,14 @@ for way in address runtime; do
         XDG_RUNTIME_DIR=$work/run start_program
     fi
     expect_screen "with a session bus ($way)" title.png
-    found=$(clients "$address")
+    used=yes
+    wait_until 30 bus_used "$address" || used=no
     kill "$program_pid"
     expect_status "after SIGTERM" 143
     kill "$daemon"
     wait "$daemon" || true
     daemon=
-    [ "$found" = 2 ] ||
+    [ $used = yes ] ||
         { echo "window_environment_test: the program did not use the session bus ($way)" >&2; exit 1; }
     rm -f "$work/address" "$work/run/bus"
 done

@@ -17,18 +17,20 @@ openbox --sm-disable >/dev/null 2>&1 &
 window_manager=$!
 # A window manager that runs names itself on the root window; a window opened before that
 # is not made full screen.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-    { echo "window_fullscreen_test: openbox did not start" >&2; exit 1; }
+wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 30 wm_named || { echo "window_fullscreen_test: openbox did not start" >&2; exit 1; }
 start_program UTC --fullscreen
 expect_screen "in full screen" title.png
-xdotool getwindowgeometry --shell "$window" | grep -qx 'WIDTH=1600' &&
-    xdotool getwindowgeometry --shell "$window" | grep -qx 'HEIGHT=1200' &&
-    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
+# The window manager resizes the window in its own time, after the first picture perhaps.
+fills_screen() {
+    find_window &&
+        [ "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')" = \
+            "$(printf 'WIDTH=1600\nHEIGHT=1200')" ] &&
+        xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN
+}
+wait_until 30 fills_screen ||
     { echo "window_fullscreen_test: --fullscreen did not fill the screen of 1600 x 1200" >&2; exit 1; }
+expect_screen "filling the screen" title.png
 for key in Return x; do send_key "$key"; done
 expect_end Return 0
 kill "$window_manager"

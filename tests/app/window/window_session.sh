@@ -28,12 +28,11 @@ start_display() {  # [SCREEN_SIZE]
     Xvfb -displayfd 3 -screen 0 "${1:-1600x1200}x24" -nolisten tcp -noreset \
         3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+    wait_until 30 test -s "$work/display" ||
+        { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
     export DISPLAY=:$(head -n1 "$work/display")
-    local ready=
-    for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && ready=1 && break; sleep 0.1; done
-    [ -n "$ready" ] || { echo "Xvfb on $DISPLAY does not answer" >&2; exit 1; }
+    wait_until 30 xdotool getdisplaygeometry >/dev/null 2>&1 ||
+        { echo "Xvfb on $DISPLAY does not answer" >&2; exit 1; }
 }
 
 clock_setting="07-16-1994 15:00:00"
@@ -75,13 +74,26 @@ start_program() {  # [ZONE [OPTION...]]
     program_pid=$!
 }
 
+# Runs the command until it succeeds, for at most the seconds given: what the program, the X
+# server or a window manager does comes in its own time, later on a busy machine, so nothing
+# is read only once.
+wait_until() {  # SECONDS COMMAND...
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
 # The window shown; looked up afresh each time, as a window may be replaced while it opens.
 find_window() {
     window=$(xdotool search --onlyvisible --name '^Moonscope Plotter$' 2>/dev/null | tail -n1 || true)
     [ -n "$window" ]
 }
+shown_or_ended() { alive && find_window; }
 wait_for_window() {
-    for _ in $(seq 100); do find_window && return 0; alive; sleep 0.1; done
+    wait_until 30 shown_or_ended && return 0
     echo "$(basename "$0"): no window appeared" >&2
     exit 1
 }
@@ -108,23 +120,23 @@ differing_pixels() {  # SHOT_PNG EXPECTED_PNG [PART [FUZZ]]
 # given, by default all of it); the program may still be opening or drawing, so a few tries
 # are allowed.
 expect_screen() {  # WHEN EXPECTED_PNG [PART [FUZZ]]
-    local differing=none
-    for _ in $(seq 60); do
+    local differing=none deadline=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         alive
         if shoot shot.png; then
             differing=$(differing_pixels shot.png "$2" "${3:-}" "${4:-10%}")
             [ "$differing" = 0 ] && return 0
         fi
-        sleep 0.5
+        sleep 0.2
     done
     echo "$(basename "$0"): $1, the window does not show $2 ($differing pixels differ)" >&2
     exit 1
 }
 
 # Waits for the program's end and checks its status.
+ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 expect_status() {  # WHEN STATUS
-    for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$program_pid" 2>/dev/null; then
+    if ! wait_until 30 ended; then
         echo "$(basename "$0"): the program did not end $1" >&2
         exit 1
     fi

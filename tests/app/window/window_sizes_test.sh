@@ -19,8 +19,14 @@ expect_screen "at the start" title.png
 send_key Return
 # 1280 x 960 is the window's first size on this display.
 expect_screen "after the sweep" main.png
-differing=$(compare -metric AE -fuzz 3% "$work/shot.png" "$work/main_at_2.png" null: 2>&1 || true)
-if [ "$differing" != 0 ]; then
+differing=none
+same_as_at_2() {
+    shoot shot.png &&
+        differing=$(compare -metric AE -fuzz 3% "$work/shot.png" "$work/main_at_2.png" null: 2>&1 ||
+            true) &&
+        [ "$differing" = 0 ]
+}
+if ! wait_until 30 same_as_at_2; then
     echo "window_sizes_test: at 1280 x 960, $differing pixels differ from --png-scale 2" >&2
     exit 1
 fi

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# The forecast sweep in the window is drawn before the eyes, a pass a frame: pictures taken
-# 0.6 s and 1.6 s into it show the curves partly drawn, more in the second; S stops them
-# where they are, as the replay's S after that many passes does; the sweep ends on the
-# replay's picture. With --fast the finished chart comes in a frame or two.
+# The forecast sweep in the window is drawn before the eyes, a pass a frame: two pictures
+# taken part-way show the curves partly drawn, more in the second; S stops them where they
+# are, as the replay's S after that many passes does; the sweep ends on the replay's picture. With --fast the finished chart comes in a frame or two.
 # Usage: window_sweep_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR KEY_LATENCY
 set -euo pipefail
 moonscope=$(realpath "$1") replay=$(realpath "$2") source=$(realpath "$3") key_latency=$(realpath "$4")
@@ -13,30 +12,25 @@ replay_at '' title.png
 replay_at '\r' first_pass.png --idle-polls 0
 replay_at '\r' swept.png
 
-# Sleeps until SECONDS after the moment STARTED ($EPOCHREALTIME) was taken.
-sleep_until() {  # STARTED SECONDS
-    local left
-    left=$(awk -v s="$1" -v d="$2" -v now="$EPOCHREALTIME" 'BEGIN { print s + d - now }')
-    awk -v l="$left" 'BEGIN { exit !(l > 0) }' && sleep "$left"
-    return 0
+# A picture of the sweep part-way: no longer the title or the first pass, not yet the whole
+# sweep; left is then the number of pixels still to draw.
+left=
+mid_sweep() {  # PNG
+    shoot "$1" && [ "$(differing_pixels "$1" title.png)" -gt 0 ] &&
+        [ "$(differing_pixels "$1" first_pass.png)" -gt 0 ] &&
+        left=$(differing_pixels "$1" swept.png) && [ "$left" -gt 0 ]
 }
+drawn_further() { mid_sweep later.png && [ "$left" -lt "$early_left" ]; }
 
 start_program
 expect_screen "at the start" title.png
 send_key Return
-started=$EPOCHREALTIME
-sleep_until "$started" 0.6
-shoot early.png
-sleep_until "$started" 1.6
-shoot later.png
-early_left=$(differing_pixels early.png swept.png)
-later_left=$(differing_pixels later.png swept.png)
-early_drawn=$(differing_pixels early.png first_pass.png)
-if ! [ "$early_drawn" -gt 0 ] || ! [ "$early_left" -gt "$later_left" ] || ! [ "$later_left" -gt 0 ]; then
-    echo "window_sweep_test: the sweep is not drawn as it goes: drawn at 0.6 s $early_drawn," \
-        "left at 0.6 s $early_left, at 1.6 s $later_left pixels" >&2
-    exit 1
-fi
+wait_until 30 mid_sweep early.png ||
+    { echo "window_sweep_test: no picture of the sweep part-way" >&2; exit 1; }
+early_left=$left
+wait_until 30 drawn_further ||
+    { echo "window_sweep_test: the sweep is not drawn as it goes: $early_left pixels left" \
+        "in one picture part-way, and no later one with fewer" >&2; exit 1; }
 expect_screen "after the sweep" swept.png
 send_key x
 expect_end Return 0
@@ -48,11 +42,16 @@ expect_screen "at the start" title.png
 send_key Return
 sleep 1
 send_key s
-sleep 1
-shoot stopped.png
+# Stopped: two pictures a moment apart are the same.
+stays() {
+    shoot stopped.png && sleep 0.3 && shoot again.png &&
+        [ "$(compare -metric AE "$work/stopped.png" "$work/again.png" null: 2>&1 || true)" = 0 ]
+}
+wait_until 30 stays || { echo "window_sweep_test: after S the picture still changes" >&2; exit 1; }
 stopped_at=
-for offset in $(seq 0 50); do
+for offset in $(seq 0 110); do
     for polls in $((60 + offset)) $((60 - offset)); do
+        [ "$polls" -ge 0 ] && [ "$polls" -le 168 ] || continue
         replay_at "\\r{wait $polls}s" stopped_replay.png
         if [ "$(differing_pixels stopped.png stopped_replay.png)" = 0 ]; then
             stopped_at=$polls

@@ -23,12 +23,12 @@ start_program
 expect_screen "at the start" title.png
 # The desktop entry's StartupWMClass names this window, and the window carries its icon.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$source/packaging/moonscope.desktop")
-find_window && xprop -id "$window" WM_CLASS | grep -qF "\"$wm_class\"" ||
-    { echo "window_test: the window's class is not $wm_class" >&2; exit 1; }
+has_class() { find_window && xprop -id "$window" WM_CLASS | grep -qF "\"$wm_class\""; }
+wait_until 30 has_class || { echo "window_test: the window's class is not $wm_class" >&2; exit 1; }
 # grep reads the whole icon: stopping at the first match would end xprop on a broken pipe,
 # and pipefail would take that for a missing icon.
-xprop -id "$window" _NET_WM_ICON | grep -F 'Icon (96 x 96)' >/dev/null ||
-    { echo "window_test: the window has not the program's icon" >&2; exit 1; }
+has_icon() { find_window && xprop -id "$window" _NET_WM_ICON | grep -F 'Icon (96 x 96)' >/dev/null; }
+wait_until 30 has_icon || { echo "window_test: the window has not the program's icon" >&2; exit 1; }
 # A virtual display has no graphics card: the window draws with SDL's own renderer from the
 # start, without loading OpenGL's software rasteriser and its threads. (The sanitizer build
 # preloads that rasteriser itself; see window_session.sh.)
