@@ -9,7 +9,8 @@ build=$(realpath "$(dirname "$1")/..")
 for tool in desktop-file-validate appstreamcli man; do
     command -v "$tool" >/dev/null || { echo "install_test: $tool is missing" >&2; exit 1; }
 done
-work=$(mktemp -d)
+# Beside the build, not in /tmp: a data folder below one that others may write is not read.
+work=$(mktemp -d -p "$build" install.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "install_test: $1" >&2; exit 1; }
 

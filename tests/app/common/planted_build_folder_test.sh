@@ -1,61 +1,68 @@
 #!/usr/bin/env bash
-# An installed program reads no path that depends on where it was built. A packager builds in
-# a shared folder and installs; later someone else puts a link to the installed bin/ where the
-# build's app/ was, and an impact file of their own where the source tree's data/ was. The
-# installed program still reads only the installed file; the build's own program, started
-# from its build folder, reads the source tree's. The build is a small one of its own: the
-# programs and what they install, no tests.
+# The folders a program looks in for its data, found through its own path. An installed
+# program reads no path that depends on where it was built: a packager builds in a shared
+# folder and installs; later someone else puts a link to the installed bin/ where the build's
+# app/ was, and files of their own where the source tree's data/ was. The installed program
+# still looks only in the current folder and the installed data folder; the build's own,
+# started from its build folder, in the source tree's data/ too. And the installed data folder
+# is looked in only while neither it nor a folder above it is writable by group or others: a
+# copy in /tmp would otherwise read a /tmp/share that anyone can make.
+# What every program looks in is what a probe of the same code prints, so the build of its
+# own that this needs is of the probe alone, configured from a copy of the source tree.
 # Usage: planted_build_folder_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
 set -euo pipefail
-source=$(realpath "$3")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "planted_build_folder_test: $1" >&2; cat "$work/screen.txt" >&2; exit 1; }
+source=$(realpath "$3") build=$(realpath "$(dirname "$1")/..")
+# Beside the suite's build, not in /tmp, which others may write.
+work=$(mktemp -d -p "$build" planted.XXXXXX)
+shared=$(mktemp -d)
+trap 'rm -rf "$work" "$shared"' EXIT
+fail() { echo "planted_build_folder_test: $1" >&2; exit 1; }
 
-# Fragment G of the delivered file is at 7:33 UT; the planted file moves it to 8:44.
-shows_g_at() {  # PROGRAM TIME: fragment G chosen, started from a folder with no impact file
-    (cd "$work/elsewhere" && "$1" --clock "07-16-1994 15:00:00" --keys '\rig' --idle-polls 50 \
-        --screen-text "$work/screen.txt") || fail "$1 ended with status $?"
-    grep -qF "UT : $2 : 0" "$work/screen.txt"
+# 1. The packager's build in a folder of its own, installed as cmake --install lays it out.
+# What other tests write in the source tree while this one copies it is left out.
+mkdir "$work/src"
+tar -C "$source" --exclude='./build*' --exclude=./.git --exclude=node_modules \
+    --exclude=./test-output -cf - . | tar -C "$work/src" -xf -
+cmake -S "$work/src" -B "$work/src/build" -DCMAKE_BUILD_TYPE=Release >"$work/build.log" 2>&1 &&
+    cmake --build "$work/src/build" --target data_folders_probe >>"$work/build.log" 2>&1 ||
+    { cat "$work/build.log" >&2; fail "the probe could not be built"; }
+built=$work/src/build/app/data_folders_probe installed=$work/installed/bin/data_folders_probe
+mkdir -p "$work/installed/bin" "$work/installed/share/moonscope"
+cp "$built" "$installed"
+
+looks_in() {  # WHEN PROGRAM FOLDER...: the folders it looks in, in this order
+    local said
+    said=$("$2") || fail "$1: the probe ended with status $?"
+    [ "$said" = "$(printf '%s\n' "${@:3}")" ] || fail "$1: looks in $(echo $said)"
 }
 
-# 1. The packager's build in a folder of its own, installed to another.
-mkdir "$work/src" "$work/elsewhere"
-tar -C "$source" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . |
-    tar -C "$work/src" -xf -
-cmake -S "$work/src" -B "$work/src/build" -DCMAKE_BUILD_TYPE=Release >/dev/null ||
-    fail "the build could not be configured"
-# At a low priority, so that the tests run beside it that wait on a window keep their pace.
-nice -n 15 cmake --build "$work/src/build" -j 6 >"$work/build.log" 2>&1 ||
-    { cat "$work/build.log" >&2; fail "the build failed"; }
-cmake --install "$work/src/build" --prefix "$work/installed" >/dev/null || fail "the install failed"
-installed="$work/installed/bin/moonscope-replay" built="$work/src/build/app/moonscope-replay"
+# 2. Before anything is planted. The build's own share/ was never made.
+looks_in "the build's own program" "$built" . "$work/src/data"
+looks_in "the installed program" "$installed" . "$work/installed/share/moonscope"
 
-# 2. Before anything is planted: the installed program reads the installed file, and the
-# build's own program reads its source tree's, here changed after the install.
-sed -i 's/^G,18,7,33,/G,19,8,44,/' "$work/src/data/MOONSCOP.SL9"
-shows_g_at "$installed" "7 : 33" || fail "the installed program did not read the installed file"
-shows_g_at "$built" "8 : 44" || fail "the build's own program did not read its source tree's file"
-
-# 3. Planted: the build's app/ becomes a link to the installed bin/, the changed file stays
-# where the source tree's data/ is.
+# 3. Planted: the build's app/ becomes a link to the installed bin/.
 mv "$work/src/build/app" "$work/src/build/app.built"
 ln -s "$work/installed/bin" "$work/src/build/app"
-shows_g_at "$installed" "7 : 33" || fail "the installed program read the planted file"
-shows_g_at "$work/src/build/app/moonscope-replay" "7 : 33" ||
-    fail "the installed program, started through the planted link, read the planted file"
+looks_in "started through the planted link" "$work/src/build/app/data_folders_probe" \
+    . "$work/installed/share/moonscope"
 
-# 4. Only the installed file: with it gone, the installed program looks in the folder it
-# starts in and in the installed data folder, reports the file missing, and reads nothing
-# planted.
-rm "$work/installed/share/moonscope/MOONSCOP.SL9"
-status=0
-(cd "$work/elsewhere" && "$installed" --clock "07-16-1994 15:00:00" --keys '\rig' \
-    --idle-polls 50 --screen-text "$work/screen.txt" 2>"$work/stderr.txt") || status=$?
-[ "$status" = 1 ] || fail "without the installed file the run ended with status $status, not 1"
-grep -qF "Datei nicht gefunden" "$work/screen.txt" || fail "the missing file was not reported"
-want="Datei nicht gefunden in MOONSCOP.SL9 (./MOONSCOP.SL9: No such file or directory;"
-want+=" $work/installed/share/moonscope/MOONSCOP.SL9: No such file or directory)"
-[ "$(cat "$work/stderr.txt")" = "$want" ] ||
-    fail "looked for the file elsewhere: $(cat "$work/stderr.txt")"
+# 4. Folders that others may write: the installed data folder is left out.
+for mode in g+w o+w o+w,+t; do
+    chmod "$mode" "$work/installed"
+    looks_in "below a folder made $mode" "$installed" .
+    chmod g-w,o-w,-t "$work/installed"
+done
+chmod o+w "$work/installed/share/moonscope"
+looks_in "with the data folder made o+w" "$installed" .
+chmod o-w "$work/installed/share/moonscope"
+# The data folder a link into /tmp, which is sticky and writable by all.
+mkdir "$shared/moonscope"
+mv "$work/installed/share/moonscope" "$work/installed/share/moonscope.kept"
+ln -s "$shared/moonscope" "$work/installed/share/moonscope"
+looks_in "with the data folder a link into /tmp" "$installed" .
+# A copy of the installation in /tmp.
+cp -r "$work/installed" "$shared/copy"
+rm "$shared/copy/share/moonscope"
+mkdir "$shared/copy/share/moonscope"
+looks_in "copied into /tmp" "$shared/copy/bin/data_folders_probe" .
 echo "planted_build_folder_test: passed"
