@@ -13,12 +13,13 @@ replay_at '' title.png
 # --fullscreen: the window fills the whole screen from the start, the picture in it. Only a
 # window manager makes a window full screen, so one runs for this part alone.
 command -v openbox >/dev/null || { echo "window_fullscreen_test: openbox is missing" >&2; exit 1; }
-openbox --sm-disable >/dev/null 2>&1 &
+# Openbox runs the start-up command once it manages windows: one mapped before that may be
+# left unmapped, and SDL then waits for it forever. Naming itself on the root window comes
+# earlier, while a loaded machine may still be in that gap.
+openbox --sm-disable --startup "touch $work/openbox-ready" >/dev/null 2>&1 &
 window_manager=$!
-# A window manager that runs names itself on the root window; a window opened before that
-# is not made full screen.
-wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 30 wm_named || { echo "window_fullscreen_test: openbox did not start" >&2; exit 1; }
+wait_until 30 test -e "$work/openbox-ready" ||
+    { echo "window_fullscreen_test: openbox did not start" >&2; exit 1; }
 start_program UTC --fullscreen
 expect_screen "in full screen" title.png
 # The window manager resizes the window in its own time, after the first picture perhaps.
