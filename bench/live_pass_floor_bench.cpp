@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 #include "bench/running_program.h"
 #include "core/moon_placement.h"
@@ -29,23 +28,23 @@ void outlineBox(Raster& raster, int right, int bottom, std::uint8_t attribute) {
 
 }  // namespace
 
-// The four orbits' 2,100 pixels from lists made once, the Earth view's two box outlines, the
-// model's terms and the moons' places, and a clock reading a moon.
+// The Earth view's two box outlines, the model's terms and the moons' places, and a clock
+// reading a moon. The orbits are lit once, before: on a display that does not change no
+// orbit pixel changes, and a live pass lights none of their 2,100 (a moon that moves changes
+// only the few it covers).
 static void BM_LivePassFloor(benchmark::State& state) {
     RunningProgram program;
     program.sweep();
     ProgramState& s = program.s;
-    std::vector<std::int32_t> orbits;
+    Raster raster;
     for (int i = 1; i <= s.moonCount; ++i) {
         const double radius = std::floor(double(s.orbitRadiusKm[i]) * 1.4f / s.kmPerPixel);
-        const std::vector<std::int32_t> orbit =
-            circlePixels(s.jupiterX, s.aboveCenterY, radius, std::nullopt, defaultAspect);
-        orbits.insert(orbits.end(), orbit.begin(), orbit.end());
+        for (const std::int32_t at :
+             circlePixels(s.jupiterX, s.aboveCenterY, radius, std::nullopt, defaultAspect))
+            raster.pixels[std::size_t(at)] = 9;
     }
     const int stripBottom = int(2 * s.earthViewY + 5);
-    Raster raster;
     for (auto _ : state) {
-        for (const std::int32_t at : orbits) raster.pixels[std::size_t(at)] = 9;
         outlineBox(raster, 639, stripBottom, 15);
         outlineBox(raster, 415, stripBottom, 15);
         pinnedModel.computePass(s);
