@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What the programs take from the machine rather than the command line: the events' span
 # started by the clock is held to 1600-2400 as one given by --from is, and a TZ the C library
-# cannot use is named, with UT used instead, by the events' local times and the chart's days.
+# cannot use is named, with UT used instead, by the events' local times, the chart's days and
+# the window's --ut-offset auto.
 # Usage: options_clock_zone_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
 set -euo pipefail
 programs=$(dirname "$(realpath "$2")")
@@ -41,6 +42,12 @@ awk -F, 'NR > 1 { rows++; if ($2 != substr($1, 1, 19) "+00:00") bad = 1 } END { 
     zone.csv || fail "the local times under a bad TZ are not UT's: $(sed -n 2p zone.csv)"
 TZ=Europe/Paris "$events" --from 2016-01-02 --days 1 --local >/dev/null 2>err.txt
 [ ! -s err.txt ] || fail "a good TZ is said to be bad: $(cat err.txt)"
+
+# The window's --ut-offset auto under such a TZ answers 0, and says why before it looks for a
+# display (there is none here).
+env -u DISPLAY -u WAYLAND_DISPLAY TZ=Europe/Nowhere "$1" --ut-offset auto 2>err.txt || true
+[ "$(head -1 err.txt)" = "moonscope: TZ 'Europe/Nowhere' not understood, offset 0 (UT)" ] ||
+    fail "--ut-offset auto under a bad TZ says: $(cat err.txt)"
 
 # The chart's days under such a TZ, and its value cut to 60 characters in the warning.
 long=$(printf 'x%.0s' $(seq 100))
