@@ -1,14 +1,12 @@
 #include "ephemeris/galilean_moons.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "ephemeris/figures/l12.h"
+#include "ephemeris/l12_elements.h"
 
 namespace ephemeris {
 namespace {
-
-using figures::Term;
 
 // From the theory's frame (Jupiter's equator) to J2000's: v_EQJ = M^T v.
 Vector toJ2000(Vector v) {
@@ -18,50 +16,47 @@ Vector toJ2000(Vector v) {
             m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
 }
 
-// The complex sum of amplitude * exp(i (phase + frequency t)): the real part with cosines,
-// the imaginary one with sines.
-void sumComplex(std::span<const Term> terms, double t, double& re, double& im) {
-    re = im = 0;
-    for (const Term& term : terms) {
-        const double arg = term.phase + term.frequency * t;
-        re += term.amplitude * std::cos(arg);
-        im += term.amplitude * std::sin(arg);
-    }
-}
-
-}  // namespace
-
-Vector moonAroundJupiter(int moon, double t) {
-    const figures::MoonSeries& series = figures::l12Moons[moon];
-    double a = 0;
-    for (const Term& term : series.a)
-        a += term.amplitude * std::cos(term.phase + term.frequency * t);
-    double lambda = series.lambda0 + series.lambdaRate * t;
-    for (const Term& term : series.l)
-        lambda += term.amplitude * std::sin(term.phase + term.frequency * t);
-    lambda = std::remainder(lambda, 2 * std::numbers::pi);
-    double k, h, q, p;
-    sumComplex(series.z, t, k, h);
-    sumComplex(series.zeta, t, q, p);
-
+// The moon in its orbit from its elements, in the theory's frame, AU and AU per day.
+template <bool withVelocity>
+Motion orbitAt(const OrbitalElements& o, double mu) {
+    const double k = o.k, h = o.h, q = o.q, p = o.p;
     // Kepler's equation in equinoctial elements, F = lambda + k sin F - h cos F, by Newton's
     // method: the error after a step is about e * step^2, under 1e-14 once a step is 1e-6.
-    double f = lambda, c, s;
+    double f = o.lambda, c, s;
     for (int round = 0; round < 10; ++round) {
         c = std::cos(f);
         s = std::sin(f);
-        const double step = (lambda + k * s - h * c - f) / (1 - k * c - h * s);
+        const double step = (o.lambda + k * s - h * c - f) / (1 - k * c - h * s);
         f += step;
         if (std::abs(step) < 1e-6) break;
     }
     c = std::cos(f);
     s = std::sin(f);
     const double phi = std::sqrt(1 - k * k - h * h), psi = 1 / (1 + phi), e = h * c - k * s;
-    const double x1 = a * (c - k - psi * h * e), y1 = a * (s - h + psi * k * e);
-    const Vector inTheory = {x1 * (1 - 2 * p * p) + 2 * p * q * y1,
-                             2 * p * q * x1 + y1 * (1 - 2 * q * q),
-                             2 * std::sqrt(1 - p * p - q * q) * (q * y1 - p * x1)};
-    return kmPerAu * toJ2000(inTheory);
+    const double x1 = o.a * (c - k - psi * h * e), y1 = o.a * (s - h + psi * k * e);
+    // Into the theory's frame through the inclination vector.
+    const double pp = 1 - 2 * p * p, qq = 1 - 2 * q * q, pq = 2 * p * q,
+                 lift = 2 * std::sqrt(1 - p * p - q * q);
+    Motion motion = {{x1 * pp + pq * y1, pq * x1 + y1 * qq, lift * (q * y1 - p * x1)}, {}};
+    if constexpr (withVelocity) {
+        // dF/dt = n / (1 - k cos F - h sin F), the mean motion n from mu and a.
+        const double n = std::sqrt(mu / (o.a * o.a * o.a));
+        const double rest = -k * c - h * s, rate = n * o.a / (1 + rest);
+        const double vx1 = rate * (-s - psi * h * rest), vy1 = rate * (c + psi * k * rest);
+        motion.velocity = {vx1 * pp + pq * vy1, pq * vx1 + vy1 * qq, lift * (q * vy1 - p * vx1)};
+    }
+    return motion;
+}
+
+}  // namespace
+
+Vector moonAroundJupiter(int moon, double t) {
+    return kmPerAu * toJ2000(orbitAt<false>(l12ElementsAt(moon, t), 0).position);
+}
+
+Motion moonMotionAroundJupiter(int moon, double t) {
+    const Motion inTheory = orbitAt<true>(l12ElementsAt(moon, t), figures::l12Moons[moon].mu);
+    return {kmPerAu * toJ2000(inTheory.position), kmPerAu * toJ2000(inTheory.velocity)};
 }
 
 Vector jupiterPole() {

@@ -11,9 +11,6 @@ Vector earthFromSun(double ttMillennia);
 Vector jupiterFromSun(double ttMillennia);
 
 // Jupiter's position (AU) and velocity (AU per day) together, for its motion over minutes.
-struct Motion {
-    Vector position, velocity;
-};
 Motion jupiterMotionFromSun(double ttMillennia);
 
 // The J2000 ecliptic's north pole in the same frame.

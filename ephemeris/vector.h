@@ -9,6 +9,11 @@ struct Vector {
     double x, y, z;
 };
 
+// A position with its velocity per day, in the same frame and unit.
+struct Motion {
+    Vector position, velocity;
+};
+
 inline Vector operator+(Vector a, Vector b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
 }

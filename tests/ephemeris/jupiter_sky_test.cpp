@@ -30,6 +30,8 @@ double expectOffsetNear(const Offset& got, const double (&want)[5], const char* 
 }
 
 // At the reference's TT moment: from 1972 to 2050 our ΔT is the record's, not its polynomials'.
+// astronomy-engine sums the moons' theory truncated to its 75 largest terms, which leaves
+// Callisto up to 547 km (0.008 radii) from the whole theory here; the rest agrees to 0.00001.
 TEST(JupiterSkyAt, AgreesWithAstronomyEngineWithTheLightTimeOver1600To2400) {
     double worst = 0;
     for (const astronomy_engine::Apparent& want : astronomy_engine::apparent) {

@@ -1,0 +1,237 @@
+#include "ephemeris/l12_elements.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <vector>
+
+#include "ephemeris/figures/l12.h"
+
+// Each term is amplitude * exp(i (phase + frequency t)). Its frequency is the nearest whole
+// multiple n of one carrier (Callisto's mean motion, 0.376 rad/day) plus a rest r of at most
+// half of it, so the term is a slow factor, amplitude * exp(i (phase + r t)), times the
+// carrier's n-th power exp(i c t)^n. The slow factors of one power and one series add up to
+// one coefficient, which is summed from its terms at whole multiples of two days, with its
+// first and second derivatives, and interpolated between them by the quintic that meets
+// those (its error is about amplitude * (r * 2 days)^6 / 46080: under 5 cm for the four
+// moons' worst cases added up). A moment then costs one sine and cosine for the carrier, its
+// powers by multiplication and a quintic for each power in use, instead of a sine and a
+// cosine for each of the 490 terms; the ends of the two days are summed once for all the
+// moments between them. A moment's result depends on nothing but the moment.
+
+namespace ephemeris {
+namespace {
+
+using figures::Term;
+
+constexpr double cellDays = 2;
+// Room for the carrier's powers that a moon's terms use (Io's run from -24 to 66).
+constexpr int mostPowers = 128;
+
+struct Complex {
+    double re, im;
+};
+Complex operator+(Complex a, Complex b) {
+    return {a.re + b.re, a.im + b.im};
+}
+Complex operator-(Complex a, Complex b) {
+    return {a.re - b.re, a.im - b.im};
+}
+Complex operator*(Complex a, Complex b) {
+    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+Complex operator*(double k, Complex a) {
+    return {k * a.re, k * a.im};
+}
+
+double carrier() {
+    return figures::l12Moons[3].lambdaRate;
+}
+
+// The terms of one series (0 .. 3: a, l, z, zeta) that share the carrier's power.
+struct Group {
+    int series, power;
+    std::vector<Term> terms;
+};
+
+// A moon's groups, and the range of the carrier's powers that they use.
+struct MoonGroups {
+    std::vector<Group> groups;
+    int lowest = 0, highest = 0;
+};
+
+std::array<MoonGroups, 4> groupTerms() {
+    std::array<MoonGroups, 4> moons;
+    for (int m = 0; m < 4; ++m) {
+        const figures::MoonSeries& theory = figures::l12Moons[m];
+        const std::span<const Term> series[4] = {theory.a, theory.l, theory.z, theory.zeta};
+        std::vector<Group>& groups = moons[m].groups;
+        for (int s = 0; s < 4; ++s) {
+            for (const Term& term : series[s]) {
+                const int power = static_cast<int>(std::lround(term.frequency / carrier()));
+                auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+                    return g.series == s && g.power == power;
+                });
+                if (group == groups.end()) group = groups.insert(groups.end(), {s, power, {}});
+                group->terms.push_back(term);
+                moons[m].lowest = std::min(moons[m].lowest, power);
+                moons[m].highest = std::max(moons[m].highest, power);
+            }
+        }
+        if (moons[m].highest - moons[m].lowest >= mostPowers)
+            throw std::length_error("more powers of the carrier than l12ElementsAt has room for");
+    }
+    return moons;
+}
+
+const MoonGroups& groupsOf(int moon) {
+    static const std::array<MoonGroups, 4> groups = groupTerms();
+    return groups[moon];
+}
+
+// A group's slow coefficient at a cell's end, with its derivatives in the cell's own
+// unit of time.
+struct End {
+    Complex value, first, second;
+};
+
+End endOf(const Group& group, double t) {
+    End end = {};
+    const double shift = group.power * carrier();
+    for (const Term& term : group.terms) {
+        const double rest = term.frequency - shift, angle = term.phase + rest * t;
+        const Complex part = {term.amplitude * std::cos(angle), term.amplitude * std::sin(angle)};
+        end.value = end.value + part;
+        end.first = end.first + rest * Complex{-part.im, part.re};
+        end.second = end.second - rest * rest * part;
+    }
+    end.first = cellDays * end.first;
+    end.second = cellDays * cellDays * end.second;
+    return end;
+}
+
+// A group's coefficient over a cell, in u = 0 .. 1 from its start: c0 + c1 u + ... + c5 u^5.
+struct Quintic {
+    Complex c[6];
+    Complex at(double u) const {
+        return u * (u * (u * (u * (u * c[5] + c[4]) + c[3]) + c[2]) + c[1]) + c[0];
+    }
+};
+
+Quintic quinticBetween(const End& e0, const End& e1) {
+    const Complex y = e1.value - e0.value, d0 = e0.first, d1 = e1.first, s0 = e0.second,
+                  s1 = e1.second;
+    return {{e0.value, d0, 0.5 * s0, 10.0 * y - 6.0 * d0 - 4.0 * d1 - 0.5 * (3.0 * s0 - s1),
+             -15.0 * y + 8.0 * d0 + 7.0 * d1 + 0.5 * (3.0 * s0 - 2.0 * s1),
+             6.0 * y - 3.0 * d0 - 3.0 * d1 - 0.5 * (s0 - s1)}};
+}
+
+// The last few cells' ends and quintics of each moon, in slots by their number, so that a
+// search that steps back and forth over a cell's end finds both sides kept.
+constexpr int slots = 4;
+struct Ends {
+    long number = -1L << 62;
+    std::vector<End> groups;
+};
+struct Cell {
+    long number = -1L << 62;
+    std::vector<Quintic> groups;
+};
+struct MoonCache {
+    std::array<Ends, slots> ends;
+    std::array<Cell, slots> cells;
+};
+
+const std::vector<End>& endsAt(MoonCache& cache, const MoonGroups& moon, long number) {
+    Ends& ends = cache.ends[number & (slots - 1)];
+    if (ends.number != number) {
+        ends.number = number;
+        ends.groups.clear();
+        for (const Group& group : moon.groups)
+            ends.groups.push_back(endOf(group, number * cellDays));
+    }
+    return ends.groups;
+}
+
+const Cell& cellAt(int moon, long number) {
+    thread_local std::array<MoonCache, 4> caches;
+    MoonCache& cache = caches[moon];
+    Cell& cell = cache.cells[number & (slots - 1)];
+    if (cell.number != number) {
+        const MoonGroups& groups = groupsOf(moon);
+        const std::vector<End>&start = endsAt(cache, groups, number),
+              &end = endsAt(cache, groups, number + 1);
+        cell.number = number;
+        cell.groups.clear();
+        for (std::size_t g = 0; g < start.size(); ++g)
+            cell.groups.push_back(quinticBetween(start[g], end[g]));
+    }
+    return cell;
+}
+
+// The polynomials' corrections at t: the mean longitude's and the real and imaginary parts
+// of z and zeta. Outside their span (years 1140 to 2760) they keep their value at its end
+// rather than run away.
+std::array<double, 5> longPeriodsAt(const figures::MoonSeries& theory, double t) {
+    const double from = figures::l12ChebyshevYears[0], to = figures::l12ChebyshevYears[1];
+    const double x = std::clamp((t / 365.25 - (from + to) / 2) / ((to - from) / 2), -1.0, 1.0);
+    std::array<double, 5> sum;
+    for (int v = 0; v < 5; ++v) sum[v] = theory.chebyshev[0][v] / 2;
+    double before = 1, now = x;
+    for (int n = 1; n < 9; ++n) {
+        for (int v = 0; v < 5; ++v) sum[v] += theory.chebyshev[n][v] * now;
+        const double next = 2 * x * now - before;
+        before = now, now = next;
+    }
+    return sum;
+}
+
+}  // namespace
+
+OrbitalElements l12ElementsAt(int moon, double t) {
+    const MoonGroups& groups = groupsOf(moon);
+    const double cells = t / cellDays;
+    const long number = static_cast<long>(std::floor(cells));
+    const Cell& cell = cellAt(moon, number);
+    const double u = cells - number;
+
+    // The carrier's powers from its lowest to its highest, each from two of half its
+    // exponent, so that no long chain of products waits on itself.
+    Complex powers[mostPowers];
+    Complex* const zero = powers - groups.lowest;
+    const double angle = carrier() * t;
+    zero[0] = {1, 0};
+    zero[1] = {std::cos(angle), std::sin(angle)};
+    zero[-1] = {zero[1].re, -zero[1].im};
+    for (int n = 2; n <= groups.highest; ++n) zero[n] = zero[n / 2] * zero[n - n / 2];
+    for (int n = 2; n <= -groups.lowest; ++n) zero[-n] = zero[-n / 2] * zero[-(n - n / 2)];
+
+    // Each series' groups in turn (they come in the series' order), into two sums that
+    // take turns, so that each addition need not wait for the one before.
+    Complex sums[4];
+    std::size_t g = 0;
+    for (int s = 0; s < 4; ++s) {
+        Complex even = {0, 0}, odd = {0, 0};
+        for (; g + 1 < groups.groups.size() && groups.groups[g + 1].series == s; g += 2) {
+            even = even + cell.groups[g].at(u) * zero[groups.groups[g].power];
+            odd = odd + cell.groups[g + 1].at(u) * zero[groups.groups[g + 1].power];
+        }
+        if (g < groups.groups.size() && groups.groups[g].series == s)
+            even = even + cell.groups[g].at(u) * zero[groups.groups[g].power], ++g;
+        sums[s] = even + odd;
+    }
+
+    const figures::MoonSeries& theory = figures::l12Moons[moon];
+    const std::array<double, 5> longPeriods = longPeriodsAt(theory, t);
+    const double lambda = theory.lambda0 + theory.lambdaRate * t + sums[1].im + longPeriods[0];
+    return {sums[0].re,
+            std::remainder(lambda, 2 * std::numbers::pi),
+            sums[2].re + longPeriods[1],
+            sums[2].im + longPeriods[2],
+            sums[3].re + longPeriods[3],
+            sums[3].im + longPeriods[4]};
+}
+
+}  // namespace ephemeris
