@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/jupiter_sky.h"
 #include "ephemeris/time_scales.h"
 #include "events/jupiter_track.h"
+#include "events/roots.h"
 #include "events/silhouette.h"
 
 namespace events {
@@ -43,80 +43,22 @@ struct Search {
     int moon;
     std::vector<Event>& found;
 
+    // The root finders give only a moment, mostly the last one they tried: the Moment
+    // worked out last is kept for the search to take up there.
+    mutable double lastDay = NAN;
+    mutable Moment last{};
+
     Moment at(double day) const {
+        if (day == lastDay) return last;
         const Viewpoints views = viewpointsAt(track, day);
         const ephemeris::Vector m = ephemeris::moonAroundJupiter(moon, day);
-        return {views.earth, views.sun, silhouetteOf(views.earth, m), silhouetteOf(views.sun, m)};
+        lastDay = day;
+        last = {views.earth, views.sun, silhouetteOf(views.earth, m), silhouetteOf(views.sun, m)};
+        return last;
     }
 };
 
-struct Found {
-    double day;
-    Moment moment;
-};
-
-// Where margin changes sign between low and high (its values there of opposite signs), by
-// regula falsi with the Illinois halving, which keeps both ends moving.
-template <typename Margin>
-Found rootOf(const Search& search, Margin margin, double low, double atLow, double high,
-             double atHigh) {
-    int kept = 0;  // which end stayed the last time: -1 low, +1 high
-    for (int round = 0;; ++round) {
-        double day = (low * atHigh - high * atLow) / (atHigh - atLow);
-        if (!(day > low && day < high) || round > 40) day = (low + high) / 2;
-        const Moment m = search.at(day);
-        const double value = margin(m);
-        if ((value > 0) == (atHigh > 0)) {
-            high = day, atHigh = value;
-            if (kept == -1) atLow /= 2;
-            kept = -1;
-        } else {
-            low = day, atLow = value;
-            if (kept == 1) atHigh /= 2;
-            kept = 1;
-        }
-        if (high - low < precisionDays || value == 0) return {day, m};
-    }
-}
-
-// Where margin changes sign near a known point of it, by the secant method from there and
-// a second moment, while every step stays inside (low, high) where margin has one root;
-// nothing when it leaves or does not settle, for rootOf to take over.
-template <typename Margin>
-std::optional<Found> rootNear(const Search& search, Margin margin, Found start, double atStart,
-                              double second, double low, double high) {
-    double day = start.day, value = atStart;
-    Found next{second, search.at(second)};
-    for (int round = 0; round < 8; ++round) {
-        const double nextValue = margin(next.moment);
-        if (nextValue == value) return std::nullopt;
-        const double step = -nextValue * (next.day - day) / (nextValue - value);
-        if (std::abs(step) < precisionDays) return next;
-        day = next.day, value = nextValue;
-        if (!(next.day + step > low && next.day + step < high)) return std::nullopt;
-        next = {next.day + step, search.at(next.day + step)};
-    }
-    return std::nullopt;
-}
-
-// Where margin is least within [low, high], by golden sections, for a passage that may
-// only graze the disc.
-template <typename Margin>
-Found leastOf(const Search& search, Margin margin, double low, double high) {
-    const double r = (std::sqrt(5.0) - 1) / 2;
-    double a = high - r * (high - low), b = low + r * (high - low);
-    Moment ma = search.at(a), mb = search.at(b);
-    while (high - low > 1.0 / 86400) {
-        if (margin(ma) < margin(mb)) {
-            high = b, b = a, mb = ma;
-            a = high - r * (high - low), ma = search.at(a);
-        } else {
-            low = a, a = b, ma = mb;
-            b = low + r * (high - low), mb = search.at(b);
-        }
-    }
-    return margin(ma) < margin(mb) ? Found{a, ma} : Found{b, mb};
-}
+using Found = Sample<Moment>;
 
 // Whom the moon passes before or behind Jupiter for: the Earth, or the Sun, for its shadow.
 enum class Viewer { earth, sun };
@@ -136,6 +78,95 @@ Phenomenon phenomenonOf(Viewer v, bool behind) {
     return behind ? Phenomenon::eclipse : Phenomenon::shadow;
 }
 
+// One passage of the moon before or behind the disc for one viewer, and what its edges are
+// searched on, each a function of the moment as the root finders take them.
+struct Passage {
+    const Search& search;
+    Viewer viewer;
+
+    const Silhouette& of(const Moment& m) const { return silhouetteFrom(m, viewer); }
+    Found sampleAt(double day) const { return {day, search.at(day)}; }
+    double along(const Moment& m) const { return of(m).alongKm; }
+    // Positive on the disc.
+    double onDisc(const Moment& m) const { return radiusKm - of(m).missKm; }
+    // Positive over the part of the disc that faces the other viewer.
+    double faces(const Moment& m) const { return facing(of(m), otherOf(m, viewer)); }
+    double onDiscAt(double day) const { return onDisc(search.at(day)); }
+    double facesAt(double day) const { return faces(search.at(day)); }
+};
+
+// The conjunction, where the offset along the equator changes sign between before and after:
+// two secant steps put it near enough to stand inside any passage over the disc.
+Found conjunction(const Passage& p, const Found& before, const Found& after) {
+    double day = before.day + (after.day - before.day) * p.along(before.value) /
+                                  (p.along(before.value) - p.along(after.value));
+    const Found middle = p.sampleAt(day);
+    const Found& opposite =
+        (p.along(middle.value) > 0) == (p.along(before.value) > 0) ? after : before;
+    day = middle.day + (opposite.day - middle.day) * p.along(middle.value) /
+                           (p.along(middle.value) - p.along(opposite.value));
+    return p.sampleAt(day);
+}
+
+// Where the moon crosses the limb on one side (-1 before the middle, +1 after): from where a
+// straight path at the orbit's speed would cross it, unless the passage grazes the disc, and
+// else between the middle and a moment off the disc on that side.
+Found limbCrossing(const Passage& p, const Found& middle, bool grazing, int side) {
+    const double speed = orbits[p.search.moon].kmPerDay();
+    // Off the disc here: the offset along the equator alone is more than a radius.
+    const double reach = 1.5 * radiusKm / speed;
+    const double low = std::min(middle.day, middle.day + side * reach),
+                 high = std::max(middle.day, middle.day + side * reach);
+    const auto onDiscAt = [&p](double day) { return p.onDiscAt(day); };
+    if (!grazing) {
+        const Silhouette& closest = p.of(middle.value);
+        const double across = std::sqrt(
+            std::max(0.0, closest.missKm * closest.missKm - closest.alongKm * closest.alongKm));
+        const double guess =
+            middle.day + side * std::sqrt(radiusKm * radiusKm - across * across) / speed;
+        // The guess is off by the path's bend over the chord, half a minute typically and
+        // three at most; a second moment 10 s on, 80 to 170 km along the path, gives the
+        // secant the slope near the guess.
+        if (const auto root = secantRoot(onDiscAt, {guess, onDiscAt(guess)}, guess + 10.0 / 86400,
+                                         low, high, precisionDays))
+            return p.sampleAt(*root);
+    }
+    const Found end = p.sampleAt(middle.day + side * reach);
+    const Sample<> atMiddle{middle.day, p.onDisc(middle.value)},
+        atEnd{end.day, p.onDisc(end.value)};
+    return p.sampleAt(side < 0 ? signChange(onDiscAt, atEnd, atMiddle, precisionDays)
+                               : signChange(onDiscAt, atMiddle, atEnd, precisionDays));
+}
+
+// A passage before the disc counts while the moon is over the disc's part that faces the
+// other viewer: the lit part for a transit, the part seen from the Earth for a shadow. That
+// part is convex, so the passage over it is one stretch, which may begin or end inside the
+// disc: in and out move to its ends. False when the passage misses that part.
+bool overFacingPart(const Passage& p, const Found& middle, Found& in, Found& out) {
+    const auto facesAt = [&p](double day) { return p.facesAt(day); };
+    const Sample<> atIn{in.day, p.faces(in.value)}, atOut{out.day, p.faces(out.value)};
+    // Where the passage starts or ends off that part, the part's edge lies within the thin
+    // unlit or unseen crescent at the limb, about 0.02 radii wide at Jupiter's greatest phase
+    // angle (12 degrees): 40 to 55 s of the moon's path inward typically, three minutes at
+    // most, so the secant's second moment a minute inward starts it near the edge.
+    const double inward = 60.0 / 86400;
+    if (atIn.value < 0 && atOut.value < 0) {
+        const Sample<> atMiddle{middle.day, p.faces(middle.value)};
+        if (atMiddle.value < 0) return false;
+        in = p.sampleAt(signChange(facesAt, atIn, atMiddle, precisionDays));
+        out = p.sampleAt(signChange(facesAt, atMiddle, atOut, precisionDays));
+    } else if (atIn.value < 0) {
+        const auto root =
+            secantRoot(facesAt, atIn, in.day + inward, in.day, out.day, precisionDays);
+        in = p.sampleAt(root ? *root : signChange(facesAt, atIn, atOut, precisionDays));
+    } else if (atOut.value < 0) {
+        const auto root =
+            secantRoot(facesAt, atOut, out.day - inward, in.day, out.day, precisionDays);
+        out = p.sampleAt(root ? *root : signChange(facesAt, atIn, atOut, precisionDays));
+    }
+    return true;
+}
+
 void record(const Search& search, Phenomenon phenomenon, const Found& start, const Found& end) {
     // Dark or hidden, the moon shows no edge of the other phenomenon.
     const auto seen = [phenomenon](const Moment& m) {
@@ -144,89 +175,35 @@ void record(const Search& search, Phenomenon phenomenon, const Found& start, con
         return true;
     };
     search.found.push_back({search.moon, phenomenon, seenAtUt(search.track, start.day),
-                            seenAtUt(search.track, end.day), seen(start.moment), seen(end.moment)});
+                            seenAtUt(search.track, end.day), seen(start.value), seen(end.value)});
 }
 
 // The events of one passage before or behind the disc for one viewer, the moon's offset
 // along the equator changing sign between the two moments.
 void searchPassage(const Search& search, Viewer viewer, const Found& before, const Found& after) {
-    const auto along = [viewer](const Moment& m) { return silhouetteFrom(m, viewer).alongKm; };
-    const auto onDisc = [viewer](const Moment& m) {
-        return radiusKm - silhouetteFrom(m, viewer).missKm;
-    };
-    // The conjunction, near enough to stand inside any passage over the disc.
-    double day = before.day + (after.day - before.day) * along(before.moment) /
-                                  (along(before.moment) - along(after.moment));
-    Found middle{day, search.at(day)};
-    const Found& opposite =
-        (along(middle.moment) > 0) == (along(before.moment) > 0) ? after : before;
-    day = middle.day + (opposite.day - middle.day) * along(middle.moment) /
-                           (along(middle.moment) - along(opposite.moment));
-    middle = {day, search.at(day)};
-
+    const Passage p{search, viewer};
+    Found middle = conjunction(p, before, after);
     // Near the conjunction the moon's path runs along the equator within a degree, so a
     // passage that misses the disc here by more than a few parts in a thousand misses it.
-    const Silhouette closest = silhouetteFrom(middle.moment, viewer);
-    if (closest.missKm > 1.002 * radiusKm) return;
-    const double speed = orbits[search.moon].kmPerDay();
-    const bool grazing = closest.missKm > 0.98 * radiusKm;
+    const double miss = p.of(middle.value).missKm;
+    if (miss > 1.002 * radiusKm) return;
+    // Past R the conjunction is off the disc and the straight path has no crossing to guess:
+    // the passage may only graze, and is searched from its deepest point. The 0.02 R short
+    // of R is a margin; the guess serves every passage up to R itself (1900-2100).
+    const bool grazing = miss > 0.98 * radiusKm;
     if (grazing) {
-        const double graze = 0.1 * radiusKm / speed;
-        middle = leastOf(
-            search, [&](const Moment& m) { return -onDisc(m); }, middle.day - graze,
-            middle.day + graze);
-        if (onDisc(middle.moment) <= 0) return;
+        // On such a path the deepest point lies within R sin(1 degree), under 0.02 R of
+        // travel, of the conjunction: 0.1 R either side holds it five times over. A second
+        // is enough for it, a moment on the disc for the edges to be refined from.
+        const double graze = 0.1 * radiusKm / orbits[search.moon].kmPerDay();
+        middle = p.sampleAt(leastOf([&p](double day) { return -p.onDiscAt(day); },
+                                    middle.day - graze, middle.day + graze, 1.0 / 86400));
+        if (p.onDisc(middle.value) <= 0) return;
     }
-    // Off the disc at either end: the offset along the equator alone is more than a radius.
-    const double reach = 1.5 * radiusKm / speed;
-    const auto edge = [&](double side) {
-        if (!grazing) {
-            // Where a straight path at the orbit's speed would cross the limb.
-            const double across = std::sqrt(
-                std::max(0.0, closest.missKm * closest.missKm - closest.alongKm * closest.alongKm));
-            const double guess =
-                middle.day + side * std::sqrt(radiusKm * radiusKm - across * across) / speed;
-            const Found start{guess, search.at(guess)};
-            if (auto found =
-                    rootNear(search, onDisc, start, onDisc(start.moment), guess + 10.0 / 86400,
-                             std::min(middle.day, middle.day + side * reach),
-                             std::max(middle.day, middle.day + side * reach)))
-                return *found;
-        }
-        const Found end{middle.day + side * reach, search.at(middle.day + side * reach)};
-        return side < 0 ? rootOf(search, onDisc, end.day, onDisc(end.moment), middle.day,
-                                 onDisc(middle.moment))
-                        : rootOf(search, onDisc, middle.day, onDisc(middle.moment), end.day,
-                                 onDisc(end.moment));
-    };
-    Found in = edge(-1), out = edge(1);
-
-    const bool behind = silhouetteFrom(middle.moment, viewer).depthKm > 0;
-    const Phenomenon phenomenon = phenomenonOf(viewer, behind);
-    if (!behind) {
-        // Over the disc's part that faces the other viewer: the lit part for a transit, the
-        // part seen from the Earth for a shadow. That part is convex, so the passage over it
-        // is one stretch, which may begin or end inside the disc.
-        const auto faces = [viewer](const Moment& m) {
-            return facing(silhouetteFrom(m, viewer), otherOf(m, viewer));
-        };
-        const double atIn = faces(in.moment), atOut = faces(out.moment);
-        if (atIn < 0 && atOut < 0) {
-            const double atMiddle = faces(middle.moment);
-            if (atMiddle < 0) return;
-            in = rootOf(search, faces, in.day, atIn, middle.day, atMiddle);
-            out = rootOf(search, faces, middle.day, atMiddle, out.day, atOut);
-        } else if (atIn < 0) {
-            const auto near =
-                rootNear(search, faces, in, atIn, in.day + 60.0 / 86400, in.day, out.day);
-            in = near ? *near : rootOf(search, faces, in.day, atIn, out.day, atOut);
-        } else if (atOut < 0) {
-            const auto near =
-                rootNear(search, faces, out, atOut, out.day - 60.0 / 86400, in.day, out.day);
-            out = near ? *near : rootOf(search, faces, in.day, atIn, out.day, atOut);
-        }
-    }
-    record(search, phenomenon, in, out);
+    Found in = limbCrossing(p, middle, grazing, -1), out = limbCrossing(p, middle, grazing, 1);
+    const bool behind = p.of(middle.value).depthKm > 0;
+    if (!behind && !overFacingPart(p, middle, in, out)) return;
+    record(search, phenomenonOf(viewer, behind), in, out);
 }
 
 }  // namespace
@@ -246,20 +223,15 @@ std::vector<Event> findEvents(double fromUt, double toUt) {
     std::vector<Event> found;
     for (int moon = 0; moon < ephemeris::moonCount; ++moon) {
         const Search search{track, moon, found};
-        const double step = orbits[moon].periodDays / stepsPerOrbit;
-        // Steps on a grid of their own, so that any span finds the same times.
-        double k = std::floor(firstDay / step);
-        Found before{k * step, search.at(k * step)};
-        while (before.day < lastDay) {
-            const double day = ++k * step;
-            const Found after{day, search.at(day)};
-            for (const Viewer viewer : {Viewer::earth, Viewer::sun}) {
-                const double a = silhouetteFrom(before.moment, viewer).alongKm,
-                             b = silhouetteFrom(after.moment, viewer).alongKm;
-                if ((a > 0) != (b > 0)) searchPassage(search, viewer, before, after);
-            }
-            before = after;
-        }
+        const auto at = [&search](double day) { return search.at(day); };
+        scanGrid(at, firstDay, lastDay, orbits[moon].periodDays / stepsPerOrbit,
+                 [&search](const Found& before, const Found& after) {
+                     for (const Viewer viewer : {Viewer::earth, Viewer::sun}) {
+                         const double a = silhouetteFrom(before.value, viewer).alongKm,
+                                      b = silhouetteFrom(after.value, viewer).alongKm;
+                         if ((a > 0) != (b > 0)) searchPassage(search, viewer, before, after);
+                     }
+                 });
     }
     std::erase_if(found, [&](const Event& e) { return e.endUt < fromUt || e.startUt >= toUt; });
     std::sort(found.begin(), found.end(),
