@@ -1,37 +1,50 @@
 #include "chart/hidden_spans.h"
 
-#include <cmath>
+#include <algorithm>
+#include <optional>
+
+#include "events/roots.h"
 
 namespace {
 
 constexpr double edgeToleranceDays = 1.0 / 86400;
 
-// The moment moon m's sight changes between t0, where it is as hiddenAtT0, and t1.
-double edgeBetween(HiddenModel hidden, int m, double t0, double t1, bool hiddenAtT0) {
-    while (t1 - t0 > edgeToleranceDays) {
-        const double middle = (t0 + t1) / 2;
-        (hidden(middle)[m] == hiddenAtT0 ? t0 : t1) = middle;
-    }
-    return (t0 + t1) / 2;
+using Look = events::Sample<std::array<bool, 4>>;
+
+// The moment moon m's sight changes between two looks. The model says only whether the moon
+// is hidden, so the sign searched is +1 or -1: the root finder's steps then come down to
+// little more than halvings.
+double edgeBetween(HiddenModel hidden, int m, const Look& before, const Look& after) {
+    const auto side = [](bool isHidden) { return isHidden ? 1.0 : -1.0; };
+    return events::signChange([&](double t) { return side(hidden(t)[m]); },
+                              {before.day, side(before.value[m])},
+                              {after.day, side(after.value[m])}, edgeToleranceDays);
 }
 
 }  // namespace
 
 HiddenSpans hiddenSpansOf(HiddenModel hidden, double from, double to) {
     HiddenSpans spans;
-    const int steps = int(std::ceil((to - from) / trackStepDays));
-    std::array<bool, 4> previous = hidden(from);
-    for (int m = 0; m < 4; ++m)
-        if (previous[m]) spans[m].push_back({from, to});
-    for (int k = 1; k <= steps; ++k) {
-        const double t0 = from + (k - 1) * (to - from) / steps, t = from + k * (to - from) / steps;
-        const std::array<bool, 4> now = hidden(t);
+    const auto add = [&](int m, double start, double end) {
+        if (end > from && start < to)
+            spans[m].push_back({std::max(start, from), std::min(end, to)});
+    };
+    std::array<std::optional<double>, 4> since;  // when each moon's span under way began
+    events::scanGrid(hidden, from, to, trackStepDays, [&](const Look& before, const Look& after) {
         for (int m = 0; m < 4; ++m) {
-            if (!previous[m] && now[m])
-                spans[m].push_back({edgeBetween(hidden, m, t0, t, false), to});
-            if (previous[m] && !now[m]) spans[m].back().to = edgeBetween(hidden, m, t0, t, true);
+            // Hidden with no span begun: the grid's first point, the span begun before it.
+            if (before.value[m] && !since[m]) since[m] = before.day;
+            if (before.value[m] == after.value[m]) continue;
+            const double edge = edgeBetween(hidden, m, before, after);
+            if (after.value[m]) {
+                since[m] = edge;
+            } else {
+                add(m, *since[m], edge);
+                since[m].reset();
+            }
         }
-        previous = now;
-    }
+    });
+    for (int m = 0; m < 4; ++m)
+        if (since[m]) add(m, *since[m], to);
     return spans;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 // A model that hides Io from 100.3 to 100.55, Europa from before the span to 100.1 and from
 // 100.95 on, and never Ganymede; Callisto all the time.
 TEST(HiddenSpansOf, FindsEachEdgeToASecondAndKeepsSpansOpenAtTheEnds) {
@@ -22,4 +24,24 @@ TEST(HiddenSpansOf, FindsEachEdgeToASecondAndKeepsSpansOpenAtTheEnds) {
     ASSERT_EQ(spans[3].size(), 1u);
     EXPECT_EQ(spans[3][0].from, 100);
     EXPECT_EQ(spans[3][0].to, 101);
+}
+
+// The edges come from a grid of the model's own, not the span's: a span starting anywhere
+// finds the same moments, to the bit, as a month that holds it, as the chart's pages of
+// adjacent months must.
+TEST(HiddenSpansOf, FindsTheSameEdgesInAnySpanThatHoldsThem) {
+    const HiddenModel model = [](double t) {
+        const double phase = std::fmod(t, 1.7);
+        return std::array<bool, 4>{phase > 0.2 && phase < 0.31, false, false, false};
+    };
+    const HiddenSpans month = hiddenSpansOf(model, 2461406.5, 2461437.5);
+    ASSERT_EQ(month[0].size(), 19u);
+    for (std::size_t k = 1; k + 1 < month[0].size(); ++k) {
+        SCOPED_TRACE(k);
+        const Span& want = month[0][k];
+        const HiddenSpans part = hiddenSpansOf(model, want.from - 0.013 * k, want.to + 0.4);
+        ASSERT_FALSE(part[0].empty());
+        EXPECT_EQ(part[0][0].from, want.from);
+        EXPECT_EQ(part[0][0].to, want.to);
+    }
 }
