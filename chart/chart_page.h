@@ -10,6 +10,8 @@
 #include "chart/moon_tracks.h"
 #include "chart/page_layout.h"
 
+namespace chart {
+
 // Everything one month's page shows.
 struct ChartPage {
     DayBands bands;
@@ -22,3 +24,5 @@ struct ChartPage {
 
 // The page in millimetres from its upper left corner, on a white sheet.
 void drawChartPage(cairo_t* cr, const ChartPage& page);
+
+}  // namespace chart
