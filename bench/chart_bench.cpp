@@ -1,16 +1,22 @@
 #include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "chart/month_chart.h"
 #include "chart/write_chart.h"
-#include "core/precise_chart_moons.h"
-
-using namespace chart;
+#include "common/release.h"
 
 namespace {
+
+using SurfaceHandle = std::unique_ptr<cairo_surface_t, Release<cairo_surface_destroy>>;
+using ContextHandle = std::unique_ptr<cairo_t, Release<cairo_destroy>>;
+
+constexpr double pointsPerMm = 72 / 25.4;
 
 // A month's chart written as moonscope-chart writes it: the curves and the events searched,
 // the page drawn, its file synced and put in place.
@@ -19,6 +25,47 @@ double writeMonth(int year, int month, ChartFormat format, const std::filesystem
     const ChartPage page =
         monthChart({year, month, {}, Paper::a4, View::westLeft}, preciseChartMoons());
     writeChart(page, out, format, 150);
+    return double(std::filesystem::file_size(file));
+}
+
+cairo_status_t writeBytes(void* file, const unsigned char* bytes, unsigned int length) {
+    return static_cast<OutputFile*>(file)->write(bytes, length) ? CAIRO_STATUS_SUCCESS
+                                                                : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// The chart's own drawing of January 2027, recorded once: what the floor replays.
+SurfaceHandle recordedMonth() {
+    const ChartPage page =
+        monthChart({2027, 1, {}, Paper::a4, View::westLeft}, preciseChartMoons());
+    const cairo_rectangle_t extents{0, 0, page.layout.widthMm * pointsPerMm,
+                                    page.layout.heightMm * pointsPerMm};
+    SurfaceHandle recording{cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents)};
+    const ContextHandle cr{cairo_create(recording.get())};
+    cairo_scale(cr.get(), pointsPerMm, pointsPerMm);
+    drawChartPage(cr.get(), page);
+    return recording;
+}
+
+// The floor of a month's file: the recording replayed onto the format's surface and the file
+// written, synced and put in place as the chart's is, with nothing worked out.
+double replayMonth(cairo_surface_t* recording, ChartFormat format,
+                   const std::filesystem::path& file) {
+    OutputFile out(file);
+    cairo_rectangle_t extents;
+    cairo_recording_surface_get_extents(recording, &extents);
+    const SurfaceHandle surface{
+        format == ChartFormat::pdf
+            ? cairo_pdf_surface_create_for_stream(writeBytes, &out, extents.width, extents.height)
+            : cairo_svg_surface_create_for_stream(writeBytes, &out, extents.width, extents.height)};
+    {
+        const ContextHandle cr{cairo_create(surface.get())};
+        cairo_set_source_surface(cr.get(), recording, 0, 0);
+        cairo_paint(cr.get());
+    }
+    cairo_surface_finish(surface.get());
+    if (const cairo_status_t status = cairo_surface_status(surface.get()))
+        throw ChartDrawingFailed(cairo_status_to_string(status));
+    out.commit();
     return double(std::filesystem::file_size(file));
 }
 
@@ -47,6 +94,35 @@ static void BM_MonthSvg(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 BENCHMARK(BM_MonthSvg)->Unit(benchmark::kMillisecond);
+
+// The floor of each: the chart's own drawing of the month replayed from a recording. The
+// goal: the month within 1.3 times its floor, in either format.
+static void replayFloor(benchmark::State& state, ChartFormat format, const char* ending) {
+    const std::filesystem::path file = benchFile(ending);
+    const SurfaceHandle recording = recordedMonth();
+    double bytes = 0;
+    for (auto _ : state) bytes = replayMonth(recording.get(), format, file);
+    state.counters["kB"] = bytes / 1000;
+    std::filesystem::remove(file);
+}
+
+static void BM_MonthPdfFloor(benchmark::State& state) {
+    replayFloor(state, ChartFormat::pdf, "_floor.pdf");
+}
+BENCHMARK(BM_MonthPdfFloor)->Unit(benchmark::kMillisecond);
+
+static void BM_MonthSvgFloor(benchmark::State& state) {
+    replayFloor(state, ChartFormat::svg, "_floor.svg");
+}
+BENCHMARK(BM_MonthSvgFloor)->Unit(benchmark::kMillisecond);
+
+// The page's figures alone, before any drawing: the curves, the month's events, the layout.
+static void BM_MonthPage(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            monthChart({2027, 1, {}, Paper::a4, View::westLeft}, preciseChartMoons()));
+}
+BENCHMARK(BM_MonthPage)->Unit(benchmark::kMillisecond);
 
 // The twelve PDFs of 2027, one after another.
 static void BM_YearOfPdfs(benchmark::State& state) {

@@ -22,10 +22,12 @@ run_benchmarks() {
         awk -F, '$1 ~ /_median"$/ { name = $1; gsub(/"|_median/, "", name); print name, $3, $5, $(NF - 1) }'
 }
 timed=$(run_benchmarks '^BM_(ForecastPass|LivePass|ForecastSweep|DateStep|HelpViewAndReturn|PngOfMainDisplay|JupiterSkyAt)$' $repetitions)
-chart=$(run_benchmarks '^BM_(MonthPdf|MonthSvg|YearOfPdfs)$' $repetitions)
+chart=$(run_benchmarks '^BM_(MonthPdf|MonthSvg|MonthPdfFloor|MonthSvgFloor|YearOfPdfs)$' $repetitions)
 events=$(run_benchmarks '^BM_(EventsOfAYear|EventsOfACentury/iterations:1)$' $repetitions)
 flat=$(run_benchmarks '^BM_(DateStepsAndHelpViews/(10|1000)|LivePasses/(1000|1000000))/' 3)
 figure() { awk -v name="$1" '$1 == name { printf "%.3g %s", $2, $3 }' <<<"$2"; }
+# The first benchmark's time over the second's, of the same unit.
+ratio() { awk -v a="$1" -v b="$2" '$1 == a { x = $2 } $1 == b { y = $2 } END { printf "%.2f", x / y }' <<<"$3"; }
 # Of the flat rows: the time of one round or pass (the run's time divided by their number,
 # in the unit given) and how far the peak resident size rose past the first ones.
 each() {
@@ -69,7 +71,9 @@ row "a help view and return (BM_HelpViewAndReturn)" "< 70 us" "151 us" "$(figure
 row "--png: the main display to a synced file (BM_PngOfMainDisplay)" "< 1.5 ms" "6.26 ms" "$(figure BM_PngOfMainDisplay "$timed")"
 row "a precise moment: four moons, light time (BM_JupiterSkyAt)" "< 3 us" "-" "$(figure BM_JupiterSkyAt "$timed")"
 row "a month's chart as a PDF, written and synced (BM_MonthPdf)" "< 150 ms" "-" "$(figure BM_MonthPdf "$chart")"
+row "  against its floor, its drawing replayed (BM_MonthPdfFloor)" "< 1.3" "-" "$(ratio BM_MonthPdf BM_MonthPdfFloor "$chart")"
 row "  as an SVG (BM_MonthSvg)" "-" "-" "$(figure BM_MonthSvg "$chart")"
+row "  against its floor (BM_MonthSvgFloor)" "< 1.3" "-" "$(ratio BM_MonthSvg BM_MonthSvgFloor "$chart")"
 row "  the PDF's size (moonscope-chart 2027-01 -o month.pdf)" "< 400 kB" "-" "$pdf_size"
 row "  the SVG's size (moonscope-chart 2027-01 -o month.svg)" "< 1000 kB" "-" "$svg_size"
 row "a year of charts, 12 PDFs (BM_YearOfPdfs)" "< 2 s" "-" "$(figure BM_YearOfPdfs "$chart")"

@@ -8,7 +8,6 @@
 #include "chart/moon_styles.h"
 #include "chart/page_text.h"
 
-namespace chart {
 namespace {
 
 const char* const monthNames[] = {"January",   "February", "March",    "April",
@@ -143,5 +142,3 @@ void drawChartPage(cairo_t* cr, const ChartPage& page) {
     drawCurves(cr, page);
     drawEventsTable(cr, page.layout, page.bands.zoneName, page.events);
 }
-
-}  // namespace chart

@@ -10,8 +10,6 @@
 #include "chart/moon_tracks.h"
 #include "chart/page_layout.h"
 
-namespace chart {
-
 // Everything one month's page shows.
 struct ChartPage {
     DayBands bands;
@@ -24,5 +22,3 @@ struct ChartPage {
 
 // The page in millimetres from its upper left corner, on a white sheet.
 void drawChartPage(cairo_t* cr, const ChartPage& page);
-
-}  // namespace chart

@@ -4,12 +4,9 @@
 #include <cmath>
 #include <ctime>
 
-#include "ephemeris/time_scales.h"
-
-namespace chart {
 namespace {
 
-using ephemeris::unixEpochJulianDay;
+constexpr double unixEpochJulianDay = 2440587.5;
 
 // The hour of the date by the machine's zone; mktime takes a day past the month's end.
 double machineMoment(int year, int month, int day, int hour) {
@@ -78,5 +75,3 @@ DayBands dayBandsOf(int year, int month, const DayZone& zone) {
     }
     return bands;
 }
-
-}  // namespace chart

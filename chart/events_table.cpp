@@ -5,7 +5,6 @@
 #include "chart/chart_fonts.h"
 #include "chart/page_text.h"
 
-namespace chart {
 namespace {
 
 constexpr int columns = 3;
@@ -50,5 +49,3 @@ void drawEventsTable(cairo_t* cr, const PageLayout& layout, const std::string& z
         y += 2.8;
     }
 }
-
-}  // namespace chart

@@ -7,8 +7,6 @@
 
 #include "chart/page_layout.h"
 
-namespace chart {
-
 // One edge of an event as the table lists it, in the bands' days and zone.
 struct EventLine {
     int day;           // of the month
@@ -20,5 +18,3 @@ struct EventLine {
 // are set closer where there are many, so that every one fits.
 void drawEventsTable(cairo_t* cr, const PageLayout& layout, const std::string& zoneName,
                      const std::vector<EventLine>& events);
-
-}  // namespace chart

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "chart/precise_moons.h"
 #include "events/event_listing.h"
 #include "events/event_search.h"
 #include "events/event_times.h"
 #include "events/event_words.h"
 
-namespace chart {
 namespace {
 
 // Each edge that can be seen, to the minute, in local time where the days are local.
@@ -31,6 +31,12 @@ std::vector<EventLine> eventLinesOf(const std::vector<events::Event>& found, dou
 
 }  // namespace
 
+ChartMoons preciseChartMoons() {
+    return {preciseOffsetsOver, preciseHiddenSpans,
+            "Drawn from the precise ephemeris: the moons by the L1.2 theory, the Earth and "
+            "Jupiter by VSOP87, with the light time."};
+}
+
 ChartPage monthChart(const ChartRequest& request, const ChartMoons& moons) {
     ChartPage page;
     page.bands = dayBandsOf(request.year, request.month, request.zone);
@@ -38,10 +44,9 @@ ChartPage monthChart(const ChartRequest& request, const ChartMoons& moons) {
     page.layout = pageLayoutOf(request.paper, page.bands.days());
     const double from = page.bands.starts.front(), to = page.bands.starts.back();
     const std::vector<events::Event> found = events::findEvents(from, to);
-    page.tracks = moonTracks(moons.offsets, moons.hiddenSpans(found, from, to), from, to);
+    page.tracks =
+        moonTracks(moons.offsetsOver(from, to), moons.hiddenSpans(found, from, to), from, to);
     page.events = eventLinesOf(found, from, to, request.zone);
     page.modelLine = moons.description;
     return page;
 }
-
-}  // namespace chart

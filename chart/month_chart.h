@@ -9,8 +9,6 @@
 #include "chart/paper.h"
 #include "events/event.h"
 
-namespace chart {
-
 // What a month's chart is asked for.
 struct ChartRequest {
     int year, month;
@@ -19,17 +17,18 @@ struct ChartRequest {
     View view;
 };
 
-// The model that draws a chart's curves, where it breaks them within [from, to] (given the
-// span's events as the search finds them, which the precise model breaks them at), and the
-// line the page says it with.
+// The model that draws a chart's curves over [from, to], where it breaks them there (given
+// the span's events as the search finds them, which the precise model breaks them at), and
+// the line the page says it with.
 struct ChartMoons {
-    OffsetModel offsets;
+    OffsetModel (*offsetsOver)(double from, double to);
     HiddenSpans (*hiddenSpans)(const std::vector<events::Event>& found, double from, double to);
     std::string description;
 };
 
+// The precise ephemeris, the default.
+ChartMoons preciseChartMoons();
+
 // The month's page: its days, its layout, each moon's curve from the model, and the month's
 // events as moonscope-events lists them for the same span and zone, searched once for both.
 ChartPage monthChart(const ChartRequest& request, const ChartMoons& moons);
-
-}  // namespace chart

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
-
-namespace chart {
 
 // Each moon's offset along Jupiter's equator as seen from the Earth, in Jupiter's equatorial
 // radii (east +), Io, Europa, Ganymede, Callisto; and a model of them at a UT moment given as
 // a Julian day.
 using MoonOffsets = std::array<double, 4>;
-using OffsetModel = MoonOffsets (*)(double utJulianDay);
+using OffsetModel = std::function<MoonOffsets(double utJulianDay)>;
 
 // A stretch of UT (Julian days) in which a moon is out of sight: behind the disc, or dark in
 // Jupiter's shadow. Each moon's may overlap.
@@ -35,5 +34,3 @@ inline constexpr double trackStepDays = 20.0 / 1440;
 // Each moon's curve from `from` to `to`, in pieces broken by its hidden spans, however short:
 // points every trackStepDays, and one at each end of a piece.
 MoonTracks moonTracks(OffsetModel offsets, const HiddenSpans& hidden, double from, double to);
-
-}  // namespace chart

@@ -4,8 +4,6 @@
 
 #include <string>
 
-namespace chart {
-
 // Text on the page, sized in points; x is where it starts, ends or centres, y its baseline
 // (both in millimetres, the page's unit).
 enum class Align { left, centre, right };
@@ -15,5 +13,3 @@ double textWidth(cairo_t* cr, cairo_font_face_t* font, double points, const std:
 
 void showText(cairo_t* cr, cairo_font_face_t* font, double points, double x, double y,
               const std::string& text, Align align = Align::left);
-
-}  // namespace chart

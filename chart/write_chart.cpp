@@ -10,7 +10,6 @@
 
 #include "common/release.h"
 
-namespace chart {
 namespace {
 
 constexpr double pointsPerMm = 72 / 25.4;
@@ -70,5 +69,3 @@ void writeChart(const ChartPage& page, OutputFile& out, ChartFormat format, int 
     }
     out.commit();
 }
-
-}  // namespace chart

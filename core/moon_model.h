@@ -5,15 +5,13 @@
 #include "core/program_state.h"
 
 // A moon's place as a model gives it, in kilometres from Jupiter's centre as seen from the
-// Earth, along and across Jupiter's equator and in depth. The placement turns it into the
-// views' pixels.
+// Earth. The placement turns it into the views' pixels.
 struct MoonKm {
-    double alongKm;  // along the equator, + towards the sky's east (right in the Earth view)
+    double eastKm;   // along Jupiter's equator, east (right in the Earth view) positive
     double depthKm;  // along the line of sight, positive beyond Jupiter
-    // Across the equator, + towards Jupiter's north pole (down in the Earth view); without it
-    // the Earth view sees the orbit tilted by the moon's orbitTilt, as the program's own
-    // orbits are.
-    std::optional<double> acrossKm;
+    // Across the equator, north (down in the Earth view) positive; without it the Earth view
+    // sees the orbit tilted by the moon's orbitTilt, as the program's own orbits are.
+    std::optional<double> northKm;
 };
 
 // What the main loop asks of a model of the moons.

@@ -7,21 +7,18 @@
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/planets.h"
 #include "ephemeris/time_scales.h"
+#include "events/four_point_weights.h"
 
 namespace events {
 namespace {
 
 using ephemeris::Vector;
 
+constexpr double lightKmPerDay = 299792.458 * 86400;
+
 double millenniaOf(double day) {
     return (day + ephemeris::l12EpochJulianDay - ephemeris::j2000JulianDay) /
            ephemeris::daysPerMillennium;
-}
-
-// Four-point Lagrange weights for the nodes at -1, 0, 1, 2 of a fraction u in [0, 1).
-std::array<double, 4> weightsAt(double u) {
-    return {-u * (u - 1) * (u - 2) / 6, (u + 1) * (u - 1) * (u - 2) / 2, -(u + 1) * u * (u - 2) / 2,
-            (u + 1) * u * (u - 1) / 6};
 }
 
 struct Stencil {
@@ -35,7 +32,7 @@ Stencil stencilAt(const JupiterTrack& track, double day) {
     const double whole = std::floor(offset);
     if (!(whole >= 1 && whole + 2 < double(track.lightDays.size())))
         throw std::logic_error("a moment outside Jupiter's track");
-    return {std::size_t(whole) - 1, weightsAt(offset - whole)};
+    return {std::size_t(whole) - 1, fourPointWeightsAt(offset - whole)};
 }
 
 double interpolate(const std::vector<double>& nodes, const Stencil& s) {
@@ -70,7 +67,7 @@ JupiterTrack trackJupiter(double firstDay, double lastDay) {
         Vector toJupiter{};
         for (int round = 0; round < 3; ++round) {
             toJupiter = jupiter - ephemeris::earthFromSun(millenniaOf(day + light));
-            light = ephemeris::length(toJupiter) * ephemeris::kmPerAu / ephemeris::lightKmPerDay;
+            light = ephemeris::length(toJupiter) * ephemeris::kmPerAu / lightKmPerDay;
         }
         track.earth.push_back(viewpointOf(ephemeris::unit(toJupiter)));
         track.sun.push_back(viewpointOf(ephemeris::unit(jupiter)));
@@ -89,6 +86,16 @@ double seenAtUt(const JupiterTrack& track, double day) {
         day + interpolate(track.lightDays, stencilAt(track, day)) + ephemeris::l12EpochJulianDay;
     // TT - UT changes by about a second a year, so its value at the TT moment serves.
     return tt - ephemeris::deltaTSeconds(tt) / 86400;
+}
+
+double dayAtJupiterSeenAt(const JupiterTrack& track, double utJulianDay) {
+    const double tt = ephemeris::ttJulianDay(utJulianDay) - ephemeris::l12EpochJulianDay;
+    // The light time changes by under a part in 5000 of a day a day, so each round takes
+    // that much of the last one's error: from none, three leave a few nanoseconds.
+    double day = tt;
+    for (int round = 0; round < 3; ++round)
+        day = tt - interpolate(track.lightDays, stencilAt(track, day));
+    return day;
 }
 
 }  // namespace events

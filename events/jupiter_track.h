@@ -27,4 +27,7 @@ Viewpoints viewpointsAt(const JupiterTrack& track, double day);
 // The UT Julian day at which the Earth sees what happens at Jupiter at day.
 double seenAtUt(const JupiterTrack& track, double day);
 
+// The other way: the time at Jupiter whose light reaches the Earth at a UT moment.
+double dayAtJupiterSeenAt(const JupiterTrack& track, double utJulianDay);
+
 }  // namespace events

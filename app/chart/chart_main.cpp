@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/chart/chart_options.h"
+#include "app/chart/pinned_chart_moons.h"
 #include "app/common/option_table.h"
 #include "app/common/print_whole.h"
 #include "app/common/unusable_tz.h"
@@ -11,8 +12,6 @@
 #include "chart/month_chart.h"
 #include "chart/write_chart.h"
 #include "common/output_file.h"
-#include "core/pinned_chart_moons.h"
-#include "core/precise_chart_moons.h"
 
 namespace {
 
@@ -32,14 +31,14 @@ int main(int argc, char** argv) {
     if (options.showHelp) return printWhole("moonscope-chart", chartUsage());
     if (options.showVersion)
         return printWhole("moonscope-chart", "moonscope-chart " MOONSCOPE_VERSION "\n");
-    if (options.zone.kind == chart::DayZone::Kind::machine)
+    if (options.zone.kind == DayZone::Kind::machine)
         if (const auto tz = unusableTz()) {
             std::cerr << programName << "TZ " << quotedValue(*tz, '\'')
                       << " not understood, days in UT\n";
             options.zone = {};
         }
     // Only the page's numbers and texts are C-locale; the paper comes from the user's.
-    const chart::Paper paper = options.paper.value_or(chart::localePaper());
+    const Paper paper = options.paper.value_or(localePaper());
     std::setlocale(LC_NUMERIC, "C");
 
     std::optional<OutputFile> out;
@@ -50,11 +49,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const chart::ChartRequest request{options.year, options.month, options.zone, paper,
-                                          options.view};
-        const chart::ChartPage page = chart::monthChart(
-            request, options.pinnedMoons ? pinnedChartMoons() : preciseChartMoons());
-        chart::writeChart(page, *out, options.format, options.dotsPerInch);
+        const ChartRequest request{options.year, options.month, options.zone, paper, options.view};
+        const ChartPage page =
+            monthChart(request, options.pinnedMoons ? pinnedChartMoons() : preciseChartMoons());
+        writeChart(page, *out, options.format, options.dotsPerInch);
     } catch (const std::runtime_error& e) {
         std::cerr << programName << e.what() << '\n';
         return 1;

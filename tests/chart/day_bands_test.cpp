@@ -6,8 +6,6 @@
 #include <ctime>
 #include <string>
 
-using namespace chart;
-
 TEST(JulianDayOf, CountsTheGregorianCalendar) {
     struct Case {
         int year, month, day;

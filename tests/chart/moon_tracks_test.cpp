@@ -7,12 +7,10 @@
 
 #include "chart/day_bands.h"
 #include "chart/page_layout.h"
-#include "core/precise_chart_moons.h"
+#include "chart/precise_moons.h"
 #include "ephemeris/jupiter_sky.h"
 #include "events/event_search.h"
 #include "tests/chart/hidden_by_ephemeris.h"
-
-using namespace chart;
 
 namespace {
 
@@ -40,7 +38,7 @@ TEST(MoonTracks, NoChordStraysFromTheCurveByMoreThanFourHundredthsOfAMillimetre)
         const PageLayout layout = pageLayoutOf(Paper::a4, bands.days());
         const double from = bands.starts.front(), to = bands.starts.back();
         const MoonTracks tracks =
-            moonTracks(preciseMoonOffsets,
+            moonTracks(preciseOffsetsOver(from, to),
                        preciseHiddenSpans(events::findEvents(from, to), from, to), from, to);
         const auto onPage = [&](int m, double t) {
             const double along = ephemeris::jupiterSkyAt(t).fromEarth[m].alongKm /
@@ -113,8 +111,9 @@ TEST(MoonTracks, BreaksEachCurveExactlyAtItsSpansHoweverTheyLie) {
 // at each gap's middle, and not a minute before or after it.
 TEST(MoonTracks, BreaksThePreciseCurvesWhereTheEphemerisHidesTheMoon) {
     const double from = julianDayOf(2027, 1, 1), to = julianDayOf(2027, 1, 15);
-    const MoonTracks tracks = moonTracks(
-        preciseMoonOffsets, preciseHiddenSpans(events::findEvents(from, to), from, to), from, to);
+    const MoonTracks tracks =
+        moonTracks(preciseOffsetsOver(from, to),
+                   preciseHiddenSpans(events::findEvents(from, to), from, to), from, to);
     const double minute = 1.0 / 1440;
     for (int m = 0; m < 4; ++m) {
         SCOPED_TRACE(m);

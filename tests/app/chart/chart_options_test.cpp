@@ -4,8 +4,6 @@
 
 #include <stdexcept>
 
-using namespace chart;
-
 TEST(ParseChartOptions, ReadsTheMonthAndEachOption) {
     const ChartOptions o =
         parseChartOptions({"--paper", "letter", "-o", "Jan.SVG", "--view", "east-left", "--moons",

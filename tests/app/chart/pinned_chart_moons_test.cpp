@@ -1,4 +1,4 @@
-#include "core/pinned_chart_moons.h"
+#include "app/chart/pinned_chart_moons.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,14 @@
 
 #include "chart/day_bands.h"
 #include "chart/moon_tracks.h"
-#include "core/precise_chart_moons.h"
 #include "events/event_search.h"
-
-using namespace chart;
 
 // Against the precise ephemeris the program's own model errs along Jupiter's equator by at
 // most 4.9 pixels of its screen, 0.66 radii, over 2001-2039 (the README's accuracy section).
 TEST(PinnedChartMoons, DrawTheProgramsOwnModelCloseToThePreciseOne) {
-    const OffsetModel pinned = pinnedChartMoons().offsets, precise = preciseChartMoons().offsets;
     const double from = julianDayOf(2027, 1, 1);
+    const OffsetModel pinned = pinnedChartMoons().offsetsOver(from, from + 31),
+                      precise = preciseChartMoons().offsetsOver(from, from + 31);
     double worst = 0;
     for (double t = from; t < from + 31; t += 1.0 / 24)
         for (int m = 0; m < 4; ++m)
@@ -33,8 +31,10 @@ TEST(PinnedChartMoons, BreakTheCurvesWhereThePreciseModelHidesTheMoon) {
     const double from = julianDayOf(2027, 1, 1), to = from + 31;
     const ChartMoons p = pinnedChartMoons(), q = preciseChartMoons();
     const std::vector<events::Event> found = events::findEvents(from, to);
-    const MoonTracks pinned = moonTracks(p.offsets, p.hiddenSpans(found, from, to), from, to);
-    const MoonTracks precise = moonTracks(q.offsets, q.hiddenSpans(found, from, to), from, to);
+    const MoonTracks pinned =
+        moonTracks(p.offsetsOver(from, to), p.hiddenSpans(found, from, to), from, to);
+    const MoonTracks precise =
+        moonTracks(q.offsetsOver(from, to), q.hiddenSpans(found, from, to), from, to);
     const double worstMinutes[] = {20, 30};
     for (int m = 0; m < 2; ++m) {
         SCOPED_TRACE(m);
