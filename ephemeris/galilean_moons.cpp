@@ -4,6 +4,7 @@
 
 #include "ephemeris/figures/l12.h"
 #include "ephemeris/l12_elements.h"
+#include "ephemeris/orbit_correction.h"
 
 namespace ephemeris {
 namespace {
@@ -48,15 +49,28 @@ Motion orbitAt(const OrbitalElements& o, double mu) {
     return motion;
 }
 
+// The one place where the theory's elements take the correction fitted to JPL's ephemeris.
+OrbitalElements elementsAt(int moon, double t) {
+    return correctedOrbit(moon, t, l12ElementsAt(moon, t));
+}
+
+Motion motionInJ2000(int moon, const OrbitalElements& elements) {
+    const Motion inTheory = orbitAt<true>(elements, figures::l12Moons[moon].mu);
+    return {kmPerAu * toJ2000(inTheory.position), kmPerAu * toJ2000(inTheory.velocity)};
+}
+
 }  // namespace
 
 Vector moonAroundJupiter(int moon, double t) {
-    return kmPerAu * toJ2000(orbitAt<false>(l12ElementsAt(moon, t), 0).position);
+    return kmPerAu * toJ2000(orbitAt<false>(elementsAt(moon, t), 0).position);
 }
 
 Motion moonMotionAroundJupiter(int moon, double t) {
-    const Motion inTheory = orbitAt<true>(l12ElementsAt(moon, t), figures::l12Moons[moon].mu);
-    return {kmPerAu * toJ2000(inTheory.position), kmPerAu * toJ2000(inTheory.velocity)};
+    return motionInJ2000(moon, elementsAt(moon, t));
+}
+
+Motion moonMotionByTheory(int moon, double t) {
+    return motionInJ2000(moon, l12ElementsAt(moon, t));
 }
 
 Vector jupiterPole() {

@@ -24,7 +24,7 @@ TEST(MoonAroundJupiter, MeetsTheTheorysOwnTestToAMetre) {
     for (const l12_authors::State& want : l12_authors::states) {
         SCOPED_TRACE(testing::Message() << "TT JD " << want.ttJulianDay << ", moon " << want.moon);
         const double t = want.ttJulianDay - l12EpochJulianDay;
-        const Motion got = moonMotionAroundJupiter(want.moon, t);
+        const Motion got = moonMotionByTheory(want.moon, t);
         const Vector position = {want.positionAu[0], want.positionAu[1], want.positionAu[2]},
                      velocity = {want.velocityAuPerDay[0], want.velocityAuPerDay[1],
                                  want.velocityAuPerDay[2]};
@@ -32,7 +32,9 @@ TEST(MoonAroundJupiter, MeetsTheTheorysOwnTestToAMetre) {
                      perDay = length((1 / kmPerAu) * got.velocity - velocity);
         EXPECT_LT(km, 0.001);
         EXPECT_LT(perDay, 1e-12);
-        EXPECT_LT(length(moonAroundJupiter(want.moon, t) - got.position), 1e-9);
+        EXPECT_LT(length(moonAroundJupiter(want.moon, t) -
+                         moonMotionAroundJupiter(want.moon, t).position),
+                  1e-9);
         worstKm = std::max(worstKm, km);
         worstVelocity = std::max(worstVelocity, perDay);
     }
@@ -105,7 +107,8 @@ TEST(MoonAroundJupiter, StaysNearAstronomyEnginesTruncatedTheoryOver1600To2400) 
     for (const astronomy_engine::Geometric& want : astronomy_engine::geometric) {
         for (int m = 0; m < moonCount; ++m) {
             SCOPED_TRACE(testing::Message() << "TT JD " << want.ttJulianDay << ", moon " << m);
-            const Vector got = moonAroundJupiter(m, want.ttJulianDay - l12EpochJulianDay);
+            const Vector got =
+                moonMotionByTheory(m, want.ttJulianDay - l12EpochJulianDay).position;
             const Vector expected = {want.moonsKm[m][0], want.moonsKm[m][1], want.moonsKm[m][2]};
             EXPECT_LT(length(got - expected), bound[m]);
             worst[m] = std::max(worst[m], length(got - expected));
