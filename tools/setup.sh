@@ -13,6 +13,7 @@ if [ "${1:-run}" = test ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format
                xvfb libgl1-mesa-dri xdotool x11-utils openbox imagemagick faketime
                desktop-file-utils appstream man-db dpkg-dev lintian devscripts file python3-ephem
+               python3-numpy python3-matplotlib
                poppler-utils libxml2-utils locales python3-icalendar time
                chromium libxtst-dev libxdamage-dev clang libclang-rt-14-dev
                dbus-daemon dbus-bin)
