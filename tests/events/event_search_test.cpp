@@ -108,7 +108,8 @@ TEST(FindEvents, MatchesThePublishedPredictionsOfJanuary2016WithinAMinute) {
                     int(std::fmod(ourSecondOfDay, 3600) / 60), int(std::fmod(ourSecondOfDay, 60)),
                     seconds);
         // By the whole theory Callisto's occultation of the 3rd ends 67 s before the printed
-        // minute (by its 75 largest terms, 21 s): its edges shift by a minute for each 100 km
+        // minute, 63 s with its orbit corrected to JPL's ephemeris (by its 75 largest terms,
+        // 21 s): its edges shift by a minute for each 100 km
         // or so that the moon's path is moved across the disc, slant as it meets the limb.
         EXPECT_LT(std::abs(seconds), line.moon == callisto ? 75 : 60);
     }
@@ -160,15 +161,17 @@ TEST(FindEvents, FindsAGrazingShadowAndNoPassageThatMisses) {
 // In March 2028 Callisto passes behind Jupiter wholly within the planet's shadow: neither
 // edge of that occultation can be seen.
 TEST(FindEvents, MarksTheEdgesOfAnOccultationInsideAnEclipseUnseen) {
-    // Measured: up to 227 s apart.
-    expectEdgesOf(callisto, utOf("2028-03-15T00:00:00"), utOf("2028-03-17T00:00:00"), 270,
+    // Measured: up to 318 s apart, the whole theory corrected to JPL's ephemeris against the
+    // reference's truncated one.
+    expectEdgesOf(callisto, utOf("2028-03-15T00:00:00"), utOf("2028-03-17T00:00:00"), 360,
                   {{"2028-03-15T21:43:41.470", callisto, ec, true, true},
                    {"2028-03-15T21:54:40.518", callisto, oc, true, false},
                    {"2028-03-15T22:25:13.763", callisto, oc, false, false},
                    {"2028-03-16T00:09:15.989", callisto, ec, false, true}});
 }
 
-// A span that begins and ends in the middle of events gives those events whole.
+// A span that begins and ends in the middle of events gives those events whole. The times are
+// the reference search's; Callisto's eclipse begins 51 s later by our orbit corrected to JPL's.
 TEST(FindEvents, GivesTheEventsUnderWayAtASpansEdgesWhole) {
     const std::vector<Event> found =
         events::findEvents(january2016(2, 15, 0), january2016(2, 16, 0));
@@ -185,8 +188,8 @@ TEST(FindEvents, GivesTheEventsUnderWayAtASpansEdgesWhole) {
         SCOPED_TRACE(want[i].start);
         EXPECT_EQ(found[i].moon, want[i].moon);
         EXPECT_EQ(found[i].phenomenon, want[i].phenomenon);
-        EXPECT_NEAR(found[i].startUt, utOf(want[i].start), 30.0 / 86400);
-        EXPECT_NEAR(found[i].endUt, utOf(want[i].end), 30.0 / 86400);
+        EXPECT_NEAR(found[i].startUt, utOf(want[i].start), 60.0 / 86400);
+        EXPECT_NEAR(found[i].endUt, utOf(want[i].end), 60.0 / 86400);
     }
 }
 

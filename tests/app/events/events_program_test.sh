@@ -33,7 +33,7 @@ TZ=America/New_York "$events" --from 2016-01-02 --days 1 --local --site 40.71,-7
     --format csv >events.csv
 [ "$(head -1 events.csv)" = "utc,local,moon,phenomenon,edge,code,jupiter_altitude,sun_altitude" ] ||
     fail "the CSV header is not as documented"
-grep -qx '2016-01-02T13:00:21Z,2016-01-02T08:00:21-05:00,Io,shadow,start,I.Sh.I,33.1,5.5' events.csv ||
+grep -qx '2016-01-02T13:00:16Z,2016-01-02T08:00:16-05:00,Io,shadow,start,I.Sh.I,33.1,5.5' events.csv ||
     fail "the CSV row of Io's shadow is not as expected: $(grep I.Sh.I events.csv)"
 [ "$(wc -l <events.csv)" -eq 10 ] || fail "the CSV does not have the day's 9 rows: $(wc -l <events.csv)"
 
