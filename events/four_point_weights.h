@@ -11,4 +11,10 @@ inline std::array<double, 4> fourPointWeightsAt(double u) {
             (u + 1) * u * (u - 1) / 6};
 }
 
+// Their derivatives in u, for a rate between the nodes.
+inline std::array<double, 4> fourPointSlopesAt(double u) {
+    return {-(3 * u * u - 6 * u + 2) / 6, (3 * u * u - 4 * u - 1) / 2, -(3 * u * u - 2 * u - 2) / 2,
+            (3 * u * u - 1) / 6};
+}
+
 }  // namespace events

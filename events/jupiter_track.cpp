@@ -24,6 +24,7 @@ double millenniaOf(double day) {
 struct Stencil {
     std::size_t first;  // the node before the moment's day
     std::array<double, 4> weights;
+    double fraction;  // of the day past that node's successor
 };
 
 // A moment needs a node before its day and two after: one outside is a fault of the search.
@@ -32,12 +33,19 @@ Stencil stencilAt(const JupiterTrack& track, double day) {
     const double whole = std::floor(offset);
     if (!(whole >= 1 && whole + 2 < double(track.lightDays.size())))
         throw std::logic_error("a moment outside Jupiter's track");
-    return {std::size_t(whole) - 1, fourPointWeightsAt(offset - whole)};
+    return {std::size_t(whole) - 1, fourPointWeightsAt(offset - whole), offset - whole};
 }
 
 double interpolate(const std::vector<double>& nodes, const Stencil& s) {
     double sum = 0;
     for (std::size_t i = 0; i < 4; ++i) sum += s.weights[i] * nodes[s.first + i];
+    return sum;
+}
+
+Vector interpolate(const std::vector<Vector>& nodes, const std::array<double, 4>& weights,
+                   std::size_t first) {
+    Vector sum = {0, 0, 0};
+    for (std::size_t i = 0; i < 4; ++i) sum = sum + weights[i] * nodes[first + i];
     return sum;
 }
 
@@ -72,6 +80,8 @@ JupiterTrack trackJupiter(double firstDay, double lastDay) {
         track.earth.push_back(viewpointOf(ephemeris::unit(toJupiter)));
         track.sun.push_back(viewpointOf(ephemeris::unit(jupiter)));
         track.lightDays.push_back(light);
+        track.fromEarthKm.push_back(ephemeris::kmPerAu * toJupiter);
+        track.fromSunKm.push_back(ephemeris::kmPerAu * jupiter);
     }
     return track;
 }
@@ -79,6 +89,13 @@ JupiterTrack trackJupiter(double firstDay, double lastDay) {
 Viewpoints viewpointsAt(const JupiterTrack& track, double day) {
     const Stencil s = stencilAt(track, day);
     return {interpolate(track.earth, s), interpolate(track.sun, s)};
+}
+
+JupiterPlace jupiterPlaceAt(const JupiterTrack& track, double day) {
+    const Stencil s = stencilAt(track, day);
+    return {interpolate(track.fromEarthKm, s.weights, s.first),
+            interpolate(track.fromSunKm, s.weights, s.first),
+            interpolate(track.fromSunKm, fourPointSlopesAt(s.fraction), s.first)};
 }
 
 double seenAtUt(const JupiterTrack& track, double day) {

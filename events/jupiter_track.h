@@ -13,6 +13,9 @@ struct JupiterTrack {
     double firstDay;  // the first node's time; one node a day from there
     std::vector<Viewpoint> earth, sun;
     std::vector<double> lightDays;  // from Jupiter to the Earth, for light leaving then
+    // Jupiter's centre as it is, from the Earth where that light reaches it and from the Sun
+    // (km, J2000 equatorial): two moons' own light times and shadows are taken from these.
+    std::vector<ephemeris::Vector> fromEarthKm, fromSunKm;
 };
 
 // The track covering [firstDay, lastDay] of the time at Jupiter.
@@ -23,6 +26,13 @@ struct Viewpoints {
     Viewpoint earth, sun;
 };
 Viewpoints viewpointsAt(const JupiterTrack& track, double day);
+
+// Jupiter's centre at a moment of the time at Jupiter, interpolated, with its motion around
+// the Sun (km a day).
+struct JupiterPlace {
+    ephemeris::Vector fromEarthKm, fromSunKm, velocityKmPerDay;
+};
+JupiterPlace jupiterPlaceAt(const JupiterTrack& track, double day);
 
 // The UT Julian day at which the Earth sees what happens at Jupiter at day.
 double seenAtUt(const JupiterTrack& track, double day);

@@ -1,0 +1,11 @@
+#include <benchmark/benchmark.h>
+
+#include "events/mutual_events.h"
+
+// A season of mutual events, every pair, 500 days from 2026-07-01. The goal: under 200 ms
+// on one core, read beside BM_EventsOfAYear as a ratio when the machine is shared.
+static void BM_MutualEventsOfASeason(benchmark::State& state) {
+    const double from = 2461222.5;
+    for (auto _ : state) benchmark::DoNotOptimize(events::findMutualEvents(from, from + 500));
+}
+BENCHMARK(BM_MutualEventsOfASeason)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,65 @@
+#include "events/mutual_passage.h"
+
+#include <cmath>
+
+#include "ephemeris/galilean_moons.h"
+#include "events/mutual_events.h"
+
+namespace events {
+namespace {
+
+using ephemeris::Vector;
+
+constexpr double lightKmPerDay = 299792.458 * 86400;
+
+// A moon at the time at Jupiter plus delay, from Jupiter's centre at that time: Jupiter's
+// own motion over the delay is part of the moon's place against the other's.
+Vector moonAt(int moon, double day, double delay, const JupiterPlace& jupiter) {
+    return ephemeris::moonAroundJupiter(moon, day + delay) + delay * jupiter.velocityKmPerDay;
+}
+
+}  // namespace
+
+Passage passageOf(const JupiterTrack& track, Phenomenon phenomenon, int moonA, int moonB,
+                  double day) {
+    const JupiterPlace jupiter = jupiterPlaceAt(track, day);
+    const Vector fromEarth = ephemeris::unit(jupiter.fromEarthKm);
+    const Vector fromSun = ephemeris::unit(jupiter.fromSunKm);
+    const Vector a = ephemeris::moonAroundJupiter(moonA, day);
+    const Vector b = ephemeris::moonAroundJupiter(moonB, day);
+    // A moon beyond Jupiter's centre sends its light earlier to reach the Earth with Jupiter's.
+    const double delayA = -ephemeris::dot(a, fromEarth) / lightKmPerDay;
+    const double delayB = -ephemeris::dot(b, fromEarth) / lightKmPerDay;
+    if (phenomenon == Phenomenon::occultation) {
+        if (ephemeris::dot(a, fromEarth) < ephemeris::dot(b, fromEarth))
+            return {&track, phenomenon, moonA, moonB, delayA, delayB};
+        return {&track, phenomenon, moonB, moonA, delayB, delayA};
+    }
+    // The caster is nearer the Sun; the light that reaches the moon behind passed it the
+    // distance between them along the Sun's rays earlier.
+    const double gap = ephemeris::dot(b - a, fromSun) / lightKmPerDay;
+    if (gap > 0) return {&track, phenomenon, moonA, moonB, delayB - gap, delayB};
+    return {&track, phenomenon, moonB, moonA, delayA + gap, delayA};
+}
+
+Overlap overlapAt(const Passage& p, double day) {
+    const JupiterPlace jupiter = jupiterPlaceAt(*p.track, day);
+    const Vector front = moonAt(p.front, day, p.frontDelayDays, jupiter);
+    const Vector back = moonAt(p.back, day, p.backDelayDays, jupiter);
+    const double frontKm = moonRadiusKm[p.front], backKm = moonRadiusKm[p.back];
+    if (p.phenomenon == Phenomenon::occultation) {
+        // The front moon carried along its line of sight into the plane of the back one.
+        const Vector toFront = jupiter.fromEarthKm + front, toBack = jupiter.fromEarthKm + back;
+        const double scale = ephemeris::dot(toBack, toBack) / ephemeris::dot(toFront, toBack);
+        return {{frontKm * scale, backKm, ephemeris::length(scale * toFront - toBack)}, {}};
+    }
+    const Vector caster = jupiter.fromSunKm + front;
+    const Vector axis = ephemeris::unit(caster);
+    const Vector across = back - front;
+    const double behind = ephemeris::dot(across, axis);
+    const Shadow shadow{frontKm, sunRadiusKm, ephemeris::length(caster), behind};
+    return {{std::abs(shadow.umbraKm()), backKm, ephemeris::length(across - behind * axis)},
+            shadow};
+}
+
+}  // namespace events

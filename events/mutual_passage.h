@@ -1,0 +1,34 @@
+#pragma once
+
+#include "events/disc_overlap.h"
+#include "events/event.h"
+#include "events/jupiter_track.h"
+
+namespace events {
+
+// Two moons lined up for one viewer, the Earth for an occultation or the Sun for an
+// eclipse: which stands in front, and each one's own time against the time at Jupiter.
+// The delays come from the moons' depths at one moment of the passage; over its hours they
+// change by milliseconds.
+struct Passage {
+    const JupiterTrack* track;
+    Phenomenon phenomenon;  // occultation or eclipse
+    int front, back;
+    double frontDelayDays, backDelayDays;  // added to the time at Jupiter
+};
+
+Passage passageOf(const JupiterTrack& track, Phenomenon phenomenon, int moonA, int moonB,
+                  double day);
+
+// The two discs in the plane of the back moon at a moment of the time at Jupiter: for an
+// eclipse the front disc is the umbra (its radius taken as is beyond the tip) and the
+// shadow's figures come with it.
+struct Overlap {
+    DiscPair discs;
+    Shadow shadow;
+    double marginKm() const { return discs.separationKm - discs.frontKm - discs.backKm; }
+};
+
+Overlap overlapAt(const Passage& passage, double day);
+
+}  // namespace events
