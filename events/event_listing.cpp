@@ -24,11 +24,13 @@ std::optional<int> localOffsetAt(long long seconds, const ListingOptions& option
     return int(tm.tm_gmtoff);
 }
 
-ListedEdge listEdge(const Event& event, bool start, const ListingOptions& options) {
+}  // namespace
+
+ListedEdge listMoment(double ut, bool seen, const ListingOptions& options) {
     ListedEdge edge{};
-    edge.ut = start ? event.startUt : event.endUt;
+    edge.ut = ut;
     edge.localOffsetSeconds = localOffsetAt(unixSecondsOf(edge.ut), options);
-    edge.seen = start ? event.startSeen : event.endSeen;
+    edge.seen = seen;
     edge.visible = true;
     if (options.site) {
         edge.jupiterAltitude =
@@ -41,8 +43,6 @@ ListedEdge listEdge(const Event& event, bool start, const ListingOptions& option
     edge.shown = (edge.seen || options.all) && edge.visible;
     return edge;
 }
-
-}  // namespace
 
 EventSource searchedEvents(double fromUt, double toUt) {
     // The search a stretch at a time, so that a century holds no more than a stretch: its
@@ -65,7 +65,8 @@ EventSource eventsIn(const std::vector<Event>& found) {
 }
 
 ListedEvent listEvent(const Event& event, const ListingOptions& options) {
-    return {event, listEdge(event, true, options), listEdge(event, false, options)};
+    return {event, listMoment(event.startUt, event.startSeen, options),
+            listMoment(event.endUt, event.endSeen, options)};
 }
 
 void listEdges(const EventSource& events, double fromUt, double toUt, const ListingOptions& options,

@@ -48,6 +48,10 @@ using EventSource = std::function<void(const EventSink&)>;
 EventSource searchedEvents(double fromUt, double toUt);
 EventSource eventsIn(const std::vector<Event>& found);
 
+// One moment as a listing shows it: its local offset, the altitudes, and whether the options
+// keep it, seen or not.
+ListedEdge listMoment(double ut, bool seen, const ListingOptions& options);
+
 // An event with each edge's local offset, altitudes and standing under the options.
 ListedEvent listEvent(const Event& event, const ListingOptions& options);
 

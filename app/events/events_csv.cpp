@@ -43,3 +43,33 @@ void writeEventsCsv(std::ostream& out, const EventSource& source, const EventsOp
                    ',' + degreesOf(edge.sunAltitude) + '\n';
     });
 }
+
+void writeMutualCsv(std::ostream& out, const std::vector<events::MutualEvent>& found,
+                    const EventsOptions& options) {
+    out << "start,middle,end,local_start,local_middle,local_end,code,phenomenon,magnitude,phase,"
+           "light_lost,jupiter_distance,jupiter_altitude,sun_altitude\n";
+    const auto fraction = [](double value, const char* format) {
+        char text[32];
+        std::snprintf(text, sizeof text, format, value);
+        return std::string(text);
+    };
+    for (const events::ListedMutualEvent& l :
+         events::listMutualEvents(found, listingOptionsOf(options))) {
+        const events::MutualEvent& e = l.event;
+        std::string row;
+        for (const ListedEdge* edge : {&l.start, &l.middle, &l.end})
+            row += isoUtOf(unixSecondsOf(edge->ut)) + ',';
+        for (const ListedEdge* edge : {&l.start, &l.middle, &l.end})
+            row += (edge->localOffsetSeconds
+                        ? isoLocalOf(unixSecondsOf(edge->ut), *edge->localOffsetSeconds)
+                        : "") +
+                   ',';
+        const std::string code = events::mutualCodeOf(e);
+        // A hidden event, kept by --all, has its code in brackets as an unseen edge has.
+        out << row + (e.hidden ? '(' + code + ')' : code) + ',' + phenomenonNameOf(e.phenomenon) +
+                   ',' + fraction(e.magnitude, "%.3f") + ',' + events::phaseNameOf(e.phase) + ',' +
+                   fraction(e.lightLost, "%.3f") + ',' + fraction(e.jupiterDistance, "%.2f") + ',' +
+                   degreesOf(l.middle.jupiterAltitude) + ',' + degreesOf(l.middle.sunAltitude) +
+                   '\n';
+    }
+}

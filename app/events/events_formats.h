@@ -4,6 +4,7 @@
 
 #include "app/events/events_options.h"
 #include "events/event_listing.h"
+#include "events/mutual_listing.h"
 
 // The three ways moonscope-events writes the events of [fromUt, toUt), each line written out
 // as the listing hands its edge or event over, so that nothing of the span is held.
@@ -21,4 +22,16 @@ void writeEventsCsv(std::ostream& out, const events::EventSource& source,
 // iCalendar (RFC 5545) through libical: one event a phenomenon from its start to its end,
 // stamped with the moment nowSeconds (since 1970), each made and written alone.
 void writeEventsCalendar(std::ostream& out, const events::EventSource& source,
+                         const EventsOptions& options, long long nowSeconds);
+
+// The same three for the mutual events of the span (--mutual): the text a line an event with
+// its contacts and middle to the second, its code and what happens in words, or why there
+// are none; the CSV under the header start,middle,end,local_start,local_middle,local_end,
+// code,phenomenon,magnitude,phase,light_lost,jupiter_distance,jupiter_altitude,sun_altitude;
+// the calendar one event from first to last contact.
+void writeMutualText(std::ostream& out, const std::vector<events::MutualEvent>& found,
+                     const EventsOptions& options, double fromUt, double toUt);
+void writeMutualCsv(std::ostream& out, const std::vector<events::MutualEvent>& found,
+                    const EventsOptions& options);
+void writeMutualCalendar(std::ostream& out, const std::vector<events::MutualEvent>& found,
                          const EventsOptions& options, long long nowSeconds);

@@ -1,5 +1,5 @@
-// moonscope-events: the moons' transits, shadow transits, occultations and eclipses, or
-// their places a step apart.
+// moonscope-events: the moons' transits, shadow transits, occultations and eclipses, their
+// occultations and eclipses of one another, or their places a step apart.
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
@@ -11,6 +11,7 @@
 #include "app/events/events_options.h"
 #include "app/events/events_positions.h"
 #include "events/event_listing.h"
+#include "events/mutual_events.h"
 
 int main(int argc, char** argv) {
     EventsOptions options;
@@ -37,18 +38,27 @@ int main(int argc, char** argv) {
         return printWhole("moonscope-events",
                           [&](std::ostream& out) { writePositions(out, options, fromUt); });
     const double toUt = fromUt + options.days;
+    // The format asked, each a call that writes it.
+    const auto print = [&](const auto& text, const auto& csv, const auto& ics) {
+        return printWhole("moonscope-events", [&](std::ostream& out) {
+            switch (options.format) {
+                case EventsFormat::text:
+                    return text(out);
+                case EventsFormat::csv:
+                    return csv(out);
+                case EventsFormat::ics:
+                    return ics(out);
+            }
+        });
+    };
+    if (options.mutual) {
+        const std::vector<events::MutualEvent> found = events::findMutualEvents(fromUt, toUt);
+        return print([&](std::ostream& out) { writeMutualText(out, found, options, fromUt, toUt); },
+                     [&](std::ostream& out) { writeMutualCsv(out, found, options); },
+                     [&](std::ostream& out) { writeMutualCalendar(out, found, options, now); });
+    }
     const events::EventSource found = events::searchedEvents(fromUt, toUt);
-    return printWhole("moonscope-events", [&](std::ostream& out) {
-        switch (options.format) {
-            case EventsFormat::text:
-                writeEventsText(out, found, options, fromUt, toUt);
-                break;
-            case EventsFormat::csv:
-                writeEventsCsv(out, found, options, fromUt, toUt);
-                break;
-            case EventsFormat::ics:
-                writeEventsCalendar(out, found, options, now);
-                break;
-        }
-    });
+    return print([&](std::ostream& out) { writeEventsText(out, found, options, fromUt, toUt); },
+                 [&](std::ostream& out) { writeEventsCsv(out, found, options, fromUt, toUt); },
+                 [&](std::ostream& out) { writeEventsCalendar(out, found, options, now); });
 }

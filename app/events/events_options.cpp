@@ -114,6 +114,10 @@ const Option<EventsOptions> options[] = {
      "offsets from Jupiter's centre as seen from the Earth",
      [](EventsOptions& o, const std::string&) { o.positions = true; }},
     {"--step", "MINUTES", "the positions' step, 1 to 1440 (default 60)", takeStep},
+    {"--mutual", "",
+     "lists the moons' occultations and eclipses of one\n"
+     "another instead, which happen in a season every six years",
+     [](EventsOptions& o, const std::string&) { o.mutual = true; }},
     {"--version", "", "prints the version and ends",
      [](EventsOptions& o, const std::string&) { o.showVersion = true; }},
     {"--help", "", "prints this help and ends",
@@ -157,6 +161,8 @@ EventsOptions parseEventsOptions(const std::vector<std::string>& arguments) {
         throw std::invalid_argument("--visible needs --site LAT,LON (see --help)");
     if (result.local && result.utOffsetMinutes)
         throw std::invalid_argument("give --local or --ut-offset, not both");
+    if (result.mutual && result.positions)
+        throw std::invalid_argument("--mutual lists events, --positions places: give one");
     if (result.stepMinutes && !result.positions)
         throw std::invalid_argument("--step is the step of --positions (see --help)");
     // The positions are in UT, for no site, and have no events to keep or mark.
@@ -191,7 +197,8 @@ std::string eventsUsage() {
         "Usage: moonscope-events [options]\n"
         "Lists the transits, shadow transits, occultations and eclipses of Jupiter's four\n"
         "large moons over a span of days, with times in UT to the second of the geometry;\n"
-        "with --positions, each moon's place a step apart instead.\n\n";
+        "with --mutual, their occultations and eclipses of one another instead, and with\n"
+        "--positions, each moon's place a step apart.\n\n";
     constexpr std::size_t helpColumn = 23;
     usage += optionsHelp<EventsOptions>(options, helpColumn);
     usage +=

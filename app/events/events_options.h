@@ -25,6 +25,7 @@ struct EventsOptions {
     bool all = false;                // the edges that cannot be seen too, marked
     bool positions = false;          // the moons' places a step apart instead of events
     std::optional<int> stepMinutes;  // of the positions; 60 when not given
+    bool mutual = false;             // the moons' mutual occultations and eclipses instead
 };
 
 // The arguments after the program's name. Throws std::invalid_argument with a one-line

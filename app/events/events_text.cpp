@@ -30,9 +30,11 @@ std::string altitudeOf(double degrees) {
     return text;
 }
 
-std::string headingOf(const EventsOptions& options, double fromUt, double toUt) {
+// The span, the site and the key to the codes, under a title such as "Events".
+std::string headingOf(const std::string& title, const EventsOptions& options, double fromUt,
+                      double toUt, const std::string& key) {
     const long long from = unixSecondsOf(fromUt), to = unixSecondsOf(toUt);
-    std::string heading = "Events of Jupiter's moons from " + isoUtOf(from).substr(0, 10) + ' ' +
+    std::string heading = title + " of Jupiter's moons from " + isoUtOf(from).substr(0, 10) + ' ' +
                           minuteOf(from, 0) + " to " + isoUtOf(to).substr(0, 10) + ' ' +
                           minuteOf(to, 0) + " UT\n";
     if (options.site) {
@@ -42,10 +44,12 @@ std::string headingOf(const EventsOptions& options, double fromUt, double toUt) 
                       options.site->latitudeDegrees, options.site->longitudeDegrees);
         heading += site;
     }
-    heading +=
-        "I Io, II Europa, III Ganymede, IV Callisto; Tr transit, Sh shadow transit,\n"
-        "Oc occultation, Ec eclipse; I/E ingress/egress, D/R disappearance/reappearance\n";
-    return heading;
+    return heading + key;
+}
+
+// A time of day to the second, HH:MM:SS, at an offset from UT.
+std::string secondOf(long long seconds, int offsetSeconds) {
+    return events::isoLocalOf(seconds, offsetSeconds).substr(11, 8);
 }
 
 std::string columnsOf(const EventsOptions& options, bool local) {
@@ -59,7 +63,10 @@ std::string columnsOf(const EventsOptions& options, bool local) {
 
 void writeEventsText(std::ostream& out, const EventSource& source, const EventsOptions& options,
                      double fromUt, double toUt) {
-    out << headingOf(options, fromUt, toUt);
+    out << headingOf("Events", options, fromUt, toUt,
+                     "I Io, II Europa, III Ganymede, IV Callisto; Tr transit, Sh shadow transit,\n"
+                     "Oc occultation, Ec eclipse; I/E ingress/egress, D/R "
+                     "disappearance/reappearance\n");
     const bool local = options.local || options.utOffsetMinutes;
     std::string day;
     bool any = false;
@@ -87,4 +94,43 @@ void writeEventsText(std::ostream& out, const EventSource& source, const EventsO
         any = true;
     });
     if (!any) out << "\nNo events in this span.\n";
+}
+
+void writeMutualText(std::ostream& out, const std::vector<events::MutualEvent>& found,
+                     const EventsOptions& options, double fromUt, double toUt) {
+    out << headingOf("Mutual events", options, fromUt, toUt,
+                     "1 Io, 2 Europa, 3 Ganymede, 4 Callisto; 2o1 Europa occults Io, 1e2 Io's\n"
+                     "shadow falls on Europa; the share of the moon's diameter covered at the\n"
+                     "middle, and of its light lost\n");
+    const bool local = options.local || options.utOffsetMinutes;
+    const std::vector<events::ListedMutualEvent> listed =
+        events::listMutualEvents(found, listingOptionsOf(options));
+    std::string day;
+    for (const events::ListedMutualEvent& l : listed) {
+        const events::MutualEvent& e = l.event;
+        const long long middle = unixSecondsOf(e.middleUt);
+        // The day is the middle's, local when local times are asked.
+        const int offset = local ? *l.middle.localOffsetSeconds : 0;
+        std::string line;
+        if (dateOf(middle, offset) != day) {
+            day = dateOf(middle, offset);
+            line += '\n' + day + (local ? " (local time)\n" : "\n") +
+                    "  start     middle    end       " + (local ? "       " : "") + "code   " +
+                    (options.site ? "Jupiter    Sun  " : "") + "event\n";
+        }
+        for (const events::ListedEdge* edge : {&l.start, &l.middle, &l.end})
+            line += "  " + secondOf(unixSecondsOf(edge->ut), local ? *edge->localOffsetSeconds : 0);
+        if (local) line += ' ' + offsetOf(offset);
+        const std::string code = events::mutualCodeOf(e);
+        line += "  " + padded(e.hidden ? '(' + code + ')' : code, 5);
+        if (options.site)
+            line +=
+                altitudeOf(*l.middle.jupiterAltitude) + altitudeOf(*l.middle.sunAltitude) + "  ";
+        else
+            line += "  ";
+        line += events::mutualWordsOf(e);
+        if (e.hidden) line += " (not seen: " + events::hiddenReasonOf(e) + ')';
+        out << line << '\n';
+    }
+    if (listed.empty()) out << '\n' << events::noMutualEventsWhy(fromUt, toUt) << '\n';
 }
