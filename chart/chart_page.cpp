@@ -131,6 +131,26 @@ void drawCurves(cairo_t* cr, const ChartPage& page) {
     cairo_restore(cr);
 }
 
+// A small ring on the moon's curve at each mutual event's middle, its code beside it on the
+// side away from Jupiter.
+void drawMutualMarks(cairo_t* cr, const ChartPage& page) {
+    const ChartFonts& fonts = chartFonts();
+    const PageLayout& l = page.layout;
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_line_width(cr, 0.2);
+    for (const MutualMark& mark : page.mutual) {
+        const double x = xOnPage(l, page.view, mark.alongRadii),
+                     y = yOnPage(l, page.bands, mark.utJulianDay);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, 0.6, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        const bool right = x > l.centreX();
+        showText(cr, fonts.regular, 4.5, right ? x + 1 : x - 1, y + 0.6,
+                 mark.line.code.substr(0, 3), right ? Align::left : Align::right);
+    }
+}
+
 }  // namespace
 
 void drawChartPage(cairo_t* cr, const ChartPage& page) {
@@ -140,5 +160,8 @@ void drawChartPage(cairo_t* cr, const ChartPage& page) {
     drawHeading(cr, page);
     drawBands(cr, page);
     drawCurves(cr, page);
-    drawEventsTable(cr, page.layout, page.bands.zoneName, page.events);
+    drawMutualMarks(cr, page);
+    std::vector<EventLine> mutual;
+    for (const MutualMark& mark : page.mutual) mutual.push_back(mark.line);
+    drawEventsTable(cr, page.layout, page.bands.zoneName, page.events, mutual);
 }

@@ -10,6 +10,14 @@
 #include "chart/moon_tracks.h"
 #include "chart/page_layout.h"
 
+// A mutual event seen in the month, marked on the curve of the moon it hides or darkens at
+// its middle.
+struct MutualMark {
+    int moon;
+    double utJulianDay, alongRadii;
+    EventLine line;  // its day, time, code and magnitude (%), for the block under the table
+};
+
 // Everything one month's page shows.
 struct ChartPage {
     DayBands bands;
@@ -18,6 +26,7 @@ struct ChartPage {
     MoonTracks tracks;
     std::string modelLine;  // what drew the curves
     std::vector<EventLine> events;
+    std::vector<MutualMark> mutual;  // none out of their season
 };
 
 // The page in millimetres from its upper left corner, on a white sheet.

@@ -9,17 +9,13 @@ namespace {
 
 constexpr int columns = 3;
 constexpr double largestLineHeight = 3.2, keyHeight = 16, largestPoints = 6.5;
+constexpr double headingHeight = 8;
 
-}  // namespace
-
-void drawEventsTable(cairo_t* cr, const PageLayout& layout, const std::string& zoneName,
-                     const std::vector<EventLine>& events) {
+// Lines in columns from top down to bottom, a day's number beside its first line.
+void drawLines(cairo_t* cr, const PageLayout& layout, const std::vector<EventLine>& events,
+               double top, double bottom) {
     const ChartFonts& fonts = chartFonts();
-    cairo_set_source_rgb(cr, 0, 0, 0);
     const double left = layout.tableLeft;
-    showText(cr, fonts.bold, 9, left, layout.tableTop + 3, "Events (" + zoneName + ")");
-
-    const double top = layout.tableTop + 8, bottom = layout.chartBottom - keyHeight;
     const int perColumn = std::max<int>(1, int((events.size() + columns - 1) / columns));
     const double lineHeight = std::min(largestLineHeight, (bottom - top) / perColumn);
     const double points = std::min(largestPoints, lineHeight / 0.42);
@@ -35,6 +31,29 @@ void drawEventsTable(cairo_t* cr, const PageLayout& layout, const std::string& z
                      Align::right);
         showText(cr, fonts.regular, points, x + dayWidth + 1.2, y, line.time);
         showText(cr, fonts.regular, points, x + dayWidth + timeWidth + 2.2, y, line.code);
+    }
+}
+
+}  // namespace
+
+void drawEventsTable(cairo_t* cr, const PageLayout& layout, const std::string& zoneName,
+                     const std::vector<EventLine>& events, const std::vector<EventLine>& mutual) {
+    const ChartFonts& fonts = chartFonts();
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    const double left = layout.tableLeft;
+    showText(cr, fonts.bold, 9, left, layout.tableTop + 3, "Events (" + zoneName + ")");
+    const double top = layout.tableTop + headingHeight, bottom = layout.chartBottom - keyHeight;
+    // The mutual events take the lines they need at full size, up to a third of the table.
+    const double rows = double((mutual.size() + columns - 1) / columns);
+    const double blockHeading = headingHeight + 3;
+    const double block =
+        mutual.empty() ? 0 : std::min((bottom - top) / 3, blockHeading + rows * largestLineHeight);
+    drawLines(cr, layout, events, top, bottom - block);
+    if (!mutual.empty()) {
+        showText(cr, fonts.bold, 7.5, left, bottom - block + 4, "Mutual events, at their middle");
+        showText(cr, fonts.regular, 5.5, left, bottom - block + 7.5,
+                 "2o1 Europa occults Io, 1e2 Io eclipses Europa; % of the diameter");
+        drawLines(cr, layout, mutual, bottom - block + blockHeading, bottom);
     }
 
     const char* const key[] = {

@@ -7,18 +7,24 @@
 #include "events/event_search.h"
 #include "events/event_times.h"
 #include "events/event_words.h"
+#include "events/mutual_listing.h"
 
 namespace {
 
 // Each edge that can be seen, to the minute, in local time where the days are local.
-std::vector<EventLine> eventLinesOf(const std::vector<events::Event>& found, double from, double to,
-                                    const DayZone& zone) {
+// Local times where the days are local.
+events::ListingOptions listingOptionsOf(const DayZone& zone) {
     events::ListingOptions options;
     options.local = zone.kind == DayZone::Kind::machine;
     if (zone.kind == DayZone::Kind::fixedOffset)
         options.utOffsetMinutes = int(std::lround(zone.utOffsetHours * 60));
+    return options;
+}
+
+std::vector<EventLine> eventLinesOf(const std::vector<events::Event>& found, double from, double to,
+                                    const DayZone& zone) {
     std::vector<EventLine> lines;
-    events::listEdges(events::eventsIn(found), from, to, options,
+    events::listEdges(events::eventsIn(found), from, to, listingOptionsOf(zone),
                       [&](const events::ShownEdge& shown) {
                           const long long seconds = events::unixSecondsOf(shown.edge().ut);
                           const int offset = shown.edge().localOffsetSeconds.value_or(0);
@@ -27,6 +33,25 @@ std::vector<EventLine> eventLinesOf(const std::vector<events::Event>& found, dou
                                            events::codeOf(shown.listed.event, shown.start)});
                       });
     return lines;
+}
+
+// Each mutual event that can be seen, marked on the curve of the moon behind at its middle,
+// in the bands' days and zone.
+std::vector<MutualMark> mutualMarksOf(const std::vector<events::MutualEvent>& found,
+                                      const OffsetModel& offsets, const DayZone& zone) {
+    std::vector<MutualMark> marks;
+    for (const events::ListedMutualEvent& l :
+         events::listMutualEvents(found, listingOptionsOf(zone))) {
+        const long long seconds = events::unixSecondsOf(l.middle.ut);
+        const int offset = l.middle.localOffsetSeconds.value_or(0);
+        const std::string depth = std::to_string(int(std::lround(l.event.magnitude * 100)));
+        marks.push_back({l.event.back,
+                         l.middle.ut,
+                         offsets(l.middle.ut)[std::size_t(l.event.back)],
+                         {events::dayOfMonthOf(seconds, offset), events::minuteOf(seconds, offset),
+                          events::mutualCodeOf(l.event) + ' ' + depth}});
+    }
+    return marks;
 }
 
 }  // namespace
@@ -44,9 +69,10 @@ ChartPage monthChart(const ChartRequest& request, const ChartMoons& moons) {
     page.layout = pageLayoutOf(request.paper, page.bands.days());
     const double from = page.bands.starts.front(), to = page.bands.starts.back();
     const std::vector<events::Event> found = events::findEvents(from, to);
-    page.tracks =
-        moonTracks(moons.offsetsOver(from, to), moons.hiddenSpans(found, from, to), from, to);
+    const OffsetModel offsets = moons.offsetsOver(from, to);
+    page.tracks = moonTracks(offsets, moons.hiddenSpans(found, from, to), from, to);
     page.events = eventLinesOf(found, from, to, request.zone);
+    page.mutual = mutualMarksOf(events::findMutualEvents(from, to), offsets, request.zone);
     page.modelLine = moons.description;
     return page;
 }

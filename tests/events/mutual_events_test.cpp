@@ -49,7 +49,8 @@ const MutualEvent* nearest(const std::vector<MutualEvent>& found, int front, Phe
 
 // The season's own cases: the magnitudes of the whole and annular ones and the light lost
 // of the annular one are the discs' own (1, the ratio of the diameters and of the areas),
-// the times to a minute those of the search.
+// the other figures the reference search's (tools/mutual_reference) on astronomy-engine's
+// 75-term theory, from which the whole theory moves them by under a minute and 0.03.
 TEST(FindMutualEvents, FindsTotalAnnularPartialAndHiddenEventsOfTheSeason) {
     struct Case {
         const char* what;
@@ -63,16 +64,16 @@ TEST(FindMutualEvents, FindsTotalAnnularPartialAndHiddenEventsOfTheSeason) {
         bool hidden;
     };
     const Case cases[] = {
-        {"Ganymede occults Io wholly", ganymede, oc, io, "2026-10-20 20:43:22",
-         "2026-10-20 20:46:04", "2026-10-20 20:48:47", 1, Phase::total, 1, false},
+        {"Ganymede occults Io wholly", ganymede, oc, io, "2026-10-20 20:43:28",
+         "2026-10-20 20:46:11", "2026-10-20 20:48:53", 1, Phase::total, 1, false},
         // Europa's disc inside Ganymede's: the ratio of the diameters, and of the areas lost.
-        {"Europa over Ganymede, annular", europa, oc, ganymede, "2026-10-09 13:46:09",
-         "2026-10-09 13:50:20", "2026-10-09 13:54:33", 1560.8 / 2631.2, Phase::annular,
+        {"Europa over Ganymede, annular", europa, oc, ganymede, "2026-10-09 13:46:15",
+         "2026-10-09 13:50:27", "2026-10-09 13:54:39", 1560.8 / 2631.2, Phase::annular,
          std::pow(1560.8 / 2631.2, 2), false},
-        {"Europa eclipses Io partly", europa, ec, io, "2026-10-29 21:17:59", "2026-10-29 21:19:55",
-         "2026-10-29 21:21:51", 0.325, Phase::partial, 0.370, false},
-        {"Io occults Ganymede behind Jupiter", io, oc, ganymede, "2026-10-03 02:39:18",
-         "2026-10-03 02:48:57", "2026-10-03 02:58:42", 0.367, Phase::partial, 0.222, true},
+        {"Europa eclipses Io partly", europa, ec, io, "2026-10-29 21:18:05", "2026-10-29 21:20:01",
+         "2026-10-29 21:21:57", 0.325, Phase::partial, 0.370, false},
+        {"Io occults Ganymede behind Jupiter", io, oc, ganymede, "2026-10-03 02:39:24",
+         "2026-10-03 02:49:04", "2026-10-03 02:58:48", 0.367, Phase::partial, 0.222, true},
     };
     const std::vector<MutualEvent> found =
         events::findMutualEvents(utOf("2026-10-01 00:00:00"), utOf("2026-11-01 00:00:00"));
@@ -93,16 +94,26 @@ TEST(FindMutualEvents, FindsTotalAnnularPartialAndHiddenEventsOfTheSeason) {
     }
 }
 
-// Every overlap a plain scan of the same geometry every 5 s meets over three days holds a
-// graze of half a minute, and each is one event of the search, the contacts within 5 s.
+// The season's shortest event, a graze of under a minute, and every overlap a plain scan of
+// the same geometry every 5 s meets in the three days around it: each one event of the
+// search, its contacts within 5 s, and no event of the search without one.
 TEST(FindMutualEvents, FindsEveryOverlapAPlainScanMeetsGrazesIncluded) {
-    const double from = utOf("2026-11-07 00:00:00"), to = utOf("2026-11-10 00:00:00");
+    const std::vector<MutualEvent> season =
+        events::findMutualEvents(utOf("2026-07-01 00:00:00"), utOf("2027-09-01 00:00:00"));
+    ASSERT_FALSE(season.empty());
+    const MutualEvent shortest = *std::min_element(
+        season.begin(), season.end(), [](const MutualEvent& x, const MutualEvent& y) {
+            return x.endUt - x.startUt < y.endUt - y.startUt;
+        });
+    EXPECT_LT((shortest.endUt - shortest.startUt) * 86400, 60);
+
+    const double day0 = shortest.middleUt + 69.0 / 86400 - 2433282.5 - 1.5;
+    const events::JupiterTrack track = events::trackJupiter(day0 - 2, day0 + 5);
+    const double from = events::seenAtUt(track, day0), to = events::seenAtUt(track, day0 + 3);
     const std::vector<MutualEvent> found = events::findMutualEvents(from - 0.1, to + 0.1);
-    const double day0 = from + 69.0 / 86400 - 2433282.5 - 0.04;
-    const events::JupiterTrack track = events::trackJupiter(day0 - 2, day0 + 6);
     const double step = 5.0 / 86400;
     int overlaps = 0;
-    bool graze = false;
+    bool metShortest = false;
     for (int a = 0; a < 4; ++a)
         for (int b = a + 1; b < 4; ++b)
             for (const Phenomenon kind : {oc, ec}) {
@@ -112,7 +123,7 @@ TEST(FindMutualEvents, FindsEveryOverlapAPlainScanMeetsGrazesIncluded) {
                     const events::Passage p = events::passageOf(track, kind, a, b, day);
                     const bool now = events::overlapAt(p, day).marginKm() < 0;
                     if (now && !inside) start = day;
-                    if (!now && inside) {
+                    if (!now && inside && start > day0) {
                         ++overlaps;
                         const double mid = events::seenAtUt(track, (start + day) / 2);
                         SCOPED_TRACE(testing::Message() << p.front << (kind == oc ? 'o' : 'e')
@@ -121,17 +132,17 @@ TEST(FindMutualEvents, FindsEveryOverlapAPlainScanMeetsGrazesIncluded) {
                         ASSERT_NE(e, nullptr);
                         EXPECT_NEAR(e->startUt, events::seenAtUt(track, start), 5.0 / 86400);
                         EXPECT_NEAR(e->endUt, events::seenAtUt(track, day), 5.0 / 86400);
-                        if ((e->endUt - e->startUt) * 86400 < 45) graze = true;
+                        if (std::abs(e->startUt - shortest.startUt) < 0.01 / 86400)
+                            metShortest = true;
                     }
                     inside = now;
                 }
             }
-    EXPECT_GT(overlaps, 3);
-    EXPECT_TRUE(graze);
+    EXPECT_TRUE(metShortest);
     int within = 0;
     for (const MutualEvent& e : found)
-        if (e.startUt > from + 0.04 && e.endUt < to - 0.04) ++within;
-    EXPECT_LE(within, overlaps);
+        if (e.startUt > from + step && e.endUt < to - step) ++within;
+    EXPECT_EQ(within, overlaps);
 }
 
 // A span is a cut through events: listed when the middle lies in it, with the contacts it
@@ -166,9 +177,10 @@ TEST(FindMutualEvents, KeepsTwoEventsOfOnePairInOneDayApart) {
 
 // The published list of September-October 2014 (tests/events/reference, as the handbook
 // pages give it): each line one of ours with its code. Contacts of the events under 20
-// minutes within a minute; the slow ones, whose contacts shift by minutes for a few tens
-// of km across the umbra's path, are printed for docs/ACCURACY.md. A line our discs miss
-// must miss by less than the theories' differences: within 200 km of touching.
+// minutes within a minute, a graze's within a minute and a half; the slow ones, whose contacts
+// shift by minutes for a few tens of km across the umbra's path, are printed for docs/ACCURACY.md.
+// A line our discs miss must miss by less than the theories' differences: within 200 km of
+// touching.
 TEST(FindMutualEvents, FindsThePublishedEventsOfAutumn2014) {
     std::FILE* file =
         std::fopen(MOONSCOPE_SOURCE_DIR "/tests/events/reference/mutual-events-2014-10.txt", "r");
@@ -212,9 +224,12 @@ TEST(FindMutualEvents, FindsThePublishedEventsOfAutumn2014) {
         std::printf("  %s %s %s-%s %5.2f  %+7.1f s %+7.1f s %5.2f%s\n", date, code, start, end,
                     published, startSeconds, endSeconds, e->magnitude,
                     e->phase == Phase::annular ? " annular" : "");
+        // A graze's contacts move slowly: Callisto's umbra grazing Europa on 09-29 closes
+        // by 1.6 km/s, so the theories' 100 km are a minute there.
+        const double bound = published < 0.1 ? 90 : 60;
         if ((to - from) * 1440 < 20) {
-            EXPECT_LT(std::abs(startSeconds), 60);
-            EXPECT_LT(std::abs(endSeconds), 60);
+            EXPECT_LT(std::abs(startSeconds), bound);
+            EXPECT_LT(std::abs(endSeconds), bound);
         }
     }
     std::fclose(file);
