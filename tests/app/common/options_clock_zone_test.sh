@@ -9,6 +9,9 @@ programs=$(dirname "$(realpath "$2")")
 events=$programs/moonscope-events
 chart=$programs/moonscope-chart
 command -v faketime >/dev/null || { echo "options_clock_zone_test: faketime is missing" >&2; exit 1; }
+# The clock is frozen by libfaketime preloaded as the faketime command does it, without the
+# command's semaphore, which a busy machine's reused process numbers can find left behind.
+at() { TZ=UTC FAKETIME="$1" LD_PRELOAD='/usr/$LIB/faketime/libfaketime.so.1' "${@:2}"; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -20,17 +23,17 @@ fail() { echo "options_clock_zone_test: $*" >&2; failed=1; }
 for clock in "1500-06-01 00:00:00" "1599-12-31 23:00:00" "2450-06-01 00:00:00" \
     "9999-06-01 00:00:00" "2400-12-30 00:00:00"; do
     status=0
-    TZ=UTC faketime "$clock" "$events" --days 7 >out.txt 2>err.txt || status=$?
+    at "$clock" "$events" --days 7 >out.txt 2>err.txt || status=$?
     [ "$status" -eq 2 ] || fail "the clock at $clock gives status $status, not 2"
     [ ! -s out.txt ] || fail "the clock at $clock lists: $(head -1 out.txt)"
     [ "$(wc -l <err.txt)" -eq 1 ] && grep -q "1600 to 2400" err.txt ||
         fail "the clock at $clock says: $(cat err.txt)"
 done
-TZ=UTC faketime "2027-01-05 00:00:00" "$events" --days 1 --format csv >out.txt ||
+at "2027-01-05 00:00:00" "$events" --days 1 --format csv >out.txt ||
     fail "the clock at 2027-01-05 gives status $?"
 [ "$(sed -n 2p out.txt | cut -c1-10)" = 2027-01-05 ] ||
     fail "the clock at 2027-01-05 lists from: $(sed -n 2p out.txt)"
-TZ=UTC faketime "9999-06-01 00:00:00" "$events" --from 2027-01-05 --days 1 >/dev/null ||
+at "9999-06-01 00:00:00" "$events" --from 2027-01-05 --days 1 >/dev/null ||
     fail "--from does not stand whatever the clock says"
 
 # A TZ that names no zone and no rule: said once, and the listing's local times are UT's.

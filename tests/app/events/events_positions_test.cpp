@@ -155,6 +155,5 @@ TEST(WritePositions, PutsEachMoonWhereJplDoesAlongJupitersEquator) {
     const double worst = *std::max_element(all.begin(), all.end());
     std::printf("all four along the equator: median %.0f km, worst %.0f km\n", median(all), worst);
     EXPECT_LT(median(all), 100);
-    // The goal is 300 km at worst; the 75-term theory misses Callisto by up to 527 km here.
-    EXPECT_LT(worst, 600);
+    EXPECT_LT(worst, 300);
 }
