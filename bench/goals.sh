@@ -21,13 +21,17 @@ run_benchmarks() {
         --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
         awk -F, '$1 ~ /_median"$/ { name = $1; gsub(/"|_median/, "", name); print name, $3, $5, $(NF - 1) }'
 }
-timed=$(run_benchmarks '^BM_(ForecastPass|LivePass|ForecastSweep|DateStep|HelpViewAndReturn|PngOfMainDisplay|JupiterSkyAt)$' $repetitions)
+timed=$(run_benchmarks '^BM_(ForecastPass|LivePass|ForecastSweep|DateStep|HelpViewAndReturn|PngOfMainDisplay|JupiterSkyAt|JupiterSkyAtBy75Terms|LibmCallsOfJupiterSkyAt)$' $repetitions)
 chart=$(run_benchmarks '^BM_(MonthPdf|MonthSvg|MonthPdfFloor|MonthSvgFloor|YearOfPdfs)$' $repetitions)
 events=$(run_benchmarks '^BM_(EventsOfAYear|EventsOfACentury/iterations:1)$' $repetitions)
 flat=$(run_benchmarks '^BM_(DateStepsAndHelpViews/(10|1000)|LivePasses/(1000|1000000))/' 3)
 figure() { awk -v name="$1" '$1 == name { printf "%.3g %s", $2, $3 }' <<<"$2"; }
-# The first benchmark's time over the second's, of the same unit.
-ratio() { awk -v a="$1" -v b="$2" '$1 == a { x = $2 } $1 == b { y = $2 } END { printf "%.2f", x / y }' <<<"$3"; }
+# The first benchmark's time over the second's, each in its own unit; a loaded machine
+# leaves it much as it is.
+ratio() {
+    awk -v a="$1" -v b="$2" 'BEGIN { us["ns"] = 1e-3; us["us"] = 1; us["ms"] = 1e3; us["s"] = 1e6 }
+        $1 == a { x = $2 * us[$3] } $1 == b { y = $2 * us[$3] } END { printf "%.3g", x / y }' <<<"$3"
+}
 # Of the flat rows: the time of one round or pass (the run's time divided by their number,
 # in the unit given) and how far the peak resident size rose past the first ones.
 each() {
@@ -70,6 +74,8 @@ row "a date step (BM_DateStep)" "< 20 us" "36.6 us" "$(figure BM_DateStep "$time
 row "a help view and return (BM_HelpViewAndReturn)" "< 70 us" "151 us" "$(figure BM_HelpViewAndReturn "$timed")"
 row "--png: the main display to a synced file (BM_PngOfMainDisplay)" "< 1.5 ms" "6.26 ms" "$(figure BM_PngOfMainDisplay "$timed")"
 row "a precise moment: four moons, light time (BM_JupiterSkyAt)" "< 3 us" "-" "$(figure BM_JupiterSkyAt "$timed")"
+row "  against its libm calls (BM_LibmCallsOfJupiterSkyAt)" "< 5" "-" "$(ratio BM_JupiterSkyAt BM_LibmCallsOfJupiterSkyAt "$timed")"
+row "  against the sum of 75 terms (BM_JupiterSkyAtBy75Terms)" "< 1" "-" "$(ratio BM_JupiterSkyAt BM_JupiterSkyAtBy75Terms "$timed")"
 row "a month's chart as a PDF, written and synced (BM_MonthPdf)" "< 150 ms" "-" "$(figure BM_MonthPdf "$chart")"
 row "  against its floor, its drawing replayed (BM_MonthPdfFloor)" "< 1.3" "-" "$(ratio BM_MonthPdf BM_MonthPdfFloor "$chart")"
 row "  as an SVG (BM_MonthSvg)" "-" "-" "$(figure BM_MonthSvg "$chart")"
@@ -79,6 +85,9 @@ row "  the SVG's size (moonscope-chart 2027-01 -o month.svg)" "< 1000 kB" "-" "$
 row "a year of charts, 12 PDFs (BM_YearOfPdfs)" "< 2 s" "-" "$(figure BM_YearOfPdfs "$chart")"
 row "a year of the four moons' events (BM_EventsOfAYear)" "< 20 ms" "-" "$(figure BM_EventsOfAYear "$events")"
 row "  a century of them (BM_EventsOfACentury)" "< 2 s" "-" "$(figure BM_EventsOfACentury/iterations:1 "$events")"
+# The events' goals in the libm calls of a precise moment (0.6 us on this kind of machine).
+row "  a year against a moment's libm calls" "< 3.3e+04" "-" "$(ratio BM_EventsOfAYear BM_LibmCallsOfJupiterSkyAt "$events"$'\n'"$timed")"
+row "  a century against them" "< 3.3e+06" "-" "$(ratio BM_EventsOfACentury/iterations:1 BM_LibmCallsOfJupiterSkyAt "$events"$'\n'"$timed")"
 row "a round of 40 date steps and a help view, 10 rounds" "flat" "2.1 ms" "$(each BM_DateStepsAndHelpViews/10/iterations:1 10 ms)"
 row "  the same, 1000 rounds" "flat" "2.1 ms" "$(each BM_DateStepsAndHelpViews/1000/iterations:1 1000 ms)"
 row "  peak resident growth after the first round, 1000 rounds" "flat" "0 KiB" "$(growth BM_DateStepsAndHelpViews/1000/iterations:1)"

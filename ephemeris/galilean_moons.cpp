@@ -23,16 +23,21 @@ Motion orbitAt(const OrbitalElements& o, double mu) {
     const double k = o.k, h = o.h, q = o.q, p = o.p;
     // Kepler's equation in equinoctial elements, F = lambda + k sin F - h cos F, by Newton's
     // method: the error after a step is about e * step^2, under 1e-14 once a step is 1e-6.
-    double f = o.lambda, c, s;
+    // The last, small step turns the cosine and sine by angle addition, to 1e-18.
+    double f = o.lambda, c = std::cos(f), s = std::sin(f);
     for (int round = 0; round < 10; ++round) {
-        c = std::cos(f);
-        s = std::sin(f);
         const double step = (o.lambda + k * s - h * c - f) / (1 - k * c - h * s);
         f += step;
-        if (std::abs(step) < 1e-6) break;
+        if (std::abs(step) < 1e-6) {
+            const double cosine = 1 - step * step / 2;
+            const double turned = c * cosine - s * step;
+            s = s * cosine + c * step;
+            c = turned;
+            break;
+        }
+        c = std::cos(f);
+        s = std::sin(f);
     }
-    c = std::cos(f);
-    s = std::sin(f);
     const double phi = std::sqrt(1 - k * k - h * h), psi = 1 / (1 + phi), e = h * c - k * s;
     const double x1 = o.a * (c - k - psi * h * e), y1 = o.a * (s - h + psi * k * e);
     // Into the theory's frame through the inclination vector.

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "ephemeris/galilean_moons.h"
+#include "ephemeris/interpolated_planets.h"
 #include "ephemeris/planets.h"
 #include "ephemeris/sky_place.h"
 #include "ephemeris/time_scales.h"
@@ -18,10 +19,11 @@ constexpr double degreesPerRadian = 180 / std::numbers::pi;
 
 JupiterSky jupiterSkyAt(double utJulianDay) {
     const double tt = ttJulianDay(utJulianDay);
-    const Vector earth = earthFromSun((tt - j2000JulianDay) / daysPerMillennium);
+    const Planets planets = interpolatedPlanetsAt(tt);
+    const Vector earth = planets.earth;
     // Jupiter is seen where it was when its light left; the Earth stays at the moment. Over
     // the light time Jupiter's path is straight to a kilometre.
-    const Motion now = jupiterMotionFromSun((tt - j2000JulianDay) / daysPerMillennium);
+    const Motion now = planets.jupiter;
     JupiterSky sky;
     sky.lightTimeDays = 0;
     Vector jupiter = now.position;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
@@ -10,44 +12,53 @@
 #include "ephemeris/figures/l12.h"
 
 // Each term is amplitude * exp(i (phase + frequency t)). Its frequency is the nearest whole
-// multiple n of one carrier (Callisto's mean motion, 0.376 rad/day) plus a rest r of at most
+// multiple n of one carrier (Ganymede's mean motion, 0.878 rad/day) plus a rest r of at most
 // half of it, so the term is a slow factor, amplitude * exp(i (phase + r t)), times the
 // carrier's n-th power exp(i c t)^n. The slow factors of one power and one series add up to
-// one coefficient, which is summed from its terms at whole multiples of two days, with its
-// first and second derivatives, and interpolated between them by the quintic that meets
-// those (its error is about amplitude * (r * 2 days)^6 / 46080: under 5 cm for the four
-// moons' worst cases added up). A moment then costs one sine and cosine for the carrier, its
-// powers by multiplication and a quintic for each power in use, instead of a sine and a
-// cosine for each of the 490 terms; the ends of the two days are summed once for all the
-// moments between them. A moment's result depends on nothing but the moment.
+// one coefficient, which is summed from its terms at each whole day, with its first and
+// second derivatives, and interpolated between by the quintic that meets those (its error
+// is about amplitude * (r * 1 day)^6 / 46080: at most 0.13 m for Callisto's worst cases
+// added up, less for the others). A moment then costs one sine and cosine for the carrier,
+// its powers by multiplication and a quintic for each power in use (155 for the four moons),
+// instead of a sine and a cosine for each of the 490 terms; the ends of a day are summed once
+// for all the moments between them. A moment's result depends on nothing but the moment.
 
 namespace ephemeris {
 namespace {
 
 using figures::Term;
 
-constexpr double cellDays = 2;
-// Room for the carrier's powers that a moon's terms use (Io's run from -24 to 66).
-constexpr int mostPowers = 128;
+constexpr double cellDays = 1;
+// Room for the carrier's powers that a moon's terms use (Io's run from -10 to 28).
+constexpr int mostPowers = 64;
 
+// A complex number as a pair of doubles that the compiler keeps in one register (GCC's and
+// Clang's vector extension), so that each of its sums and products is one instruction.
+typedef double Pair __attribute__((vector_size(16)));
 struct Complex {
-    double re, im;
+    Pair v;
+    double re() const { return v[0]; }
+    double im() const { return v[1]; }
 };
 Complex operator+(Complex a, Complex b) {
-    return {a.re + b.re, a.im + b.im};
+    return {a.v + b.v};
 }
 Complex operator-(Complex a, Complex b) {
-    return {a.re - b.re, a.im - b.im};
+    return {a.v - b.v};
 }
 Complex operator*(Complex a, Complex b) {
-    return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+    const Pair swapped = {-b.v[1], b.v[0]};
+    return {a.v[0] * b.v + a.v[1] * swapped};
 }
 Complex operator*(double k, Complex a) {
-    return {k * a.re, k * a.im};
+    return {k * a.v};
+}
+Complex complex(double re, double im) {
+    return {Pair{re, im}};
 }
 
 double carrier() {
-    return figures::l12Moons[3].lambdaRate;
+    return figures::l12Moons[2].lambdaRate;
 }
 
 // The terms of one series (0 .. 3: a, l, z, zeta) that share the carrier's power.
@@ -56,9 +67,12 @@ struct Group {
     std::vector<Term> terms;
 };
 
-// A moon's groups, and the range of the carrier's powers that they use.
+// A moon's groups in the order of their series, where each series begins among them, their
+// powers, and the range of the powers.
 struct MoonGroups {
     std::vector<Group> groups;
+    std::size_t begin[5];
+    std::vector<int> powers;
     int lowest = 0, highest = 0;
 };
 
@@ -80,6 +94,11 @@ std::array<MoonGroups, 4> groupTerms() {
                 moons[m].highest = std::max(moons[m].highest, power);
             }
         }
+        for (int s = 0, g = 0; s <= 4; ++s) {
+            while (g < int(groups.size()) && groups[g].series < s) ++g;
+            moons[m].begin[s] = g;
+        }
+        for (const Group& group : groups) moons[m].powers.push_back(group.power);
         if (moons[m].highest - moons[m].lowest >= mostPowers)
             throw std::length_error("more powers of the carrier than l12ElementsAt has room for");
     }
@@ -102,9 +121,9 @@ End endOf(const Group& group, double t) {
     const double shift = group.power * carrier();
     for (const Term& term : group.terms) {
         const double rest = term.frequency - shift, angle = term.phase + rest * t;
-        const Complex part = {term.amplitude * std::cos(angle), term.amplitude * std::sin(angle)};
+        const Complex part = term.amplitude * complex(std::cos(angle), std::sin(angle));
         end.value = end.value + part;
-        end.first = end.first + rest * Complex{-part.im, part.re};
+        end.first = end.first + rest * complex(-part.im(), part.re());
         end.second = end.second - rest * rest * part;
     }
     end.first = cellDays * end.first;
@@ -113,10 +132,11 @@ End endOf(const Group& group, double t) {
 }
 
 // A group's coefficient over a cell, in u = 0 .. 1 from its start: c0 + c1 u + ... + c5 u^5.
+// Taken in pairs (Estrin's scheme), so that its products need not wait on each other.
 struct Quintic {
     Complex c[6];
-    Complex at(double u) const {
-        return u * (u * (u * (u * (u * c[5] + c[4]) + c[3]) + c[2]) + c[1]) + c[0];
+    Complex at(double u, double u2, double u4) const {
+        return (u * c[1] + c[0]) + u2 * (u * c[3] + c[2]) + u4 * (u * c[5] + c[4]);
     }
 };
 
@@ -132,11 +152,11 @@ Quintic quinticBetween(const End& e0, const End& e1) {
 // search that steps back and forth over a cell's end finds both sides kept.
 constexpr int slots = 4;
 struct Ends {
-    long number = -1L << 62;
+    std::int64_t number = std::numeric_limits<std::int64_t>::min();
     std::vector<End> groups;
 };
 struct Cell {
-    long number = -1L << 62;
+    std::int64_t number = std::numeric_limits<std::int64_t>::min();
     std::vector<Quintic> groups;
 };
 struct MoonCache {
@@ -144,7 +164,7 @@ struct MoonCache {
     std::array<Cell, slots> cells;
 };
 
-const std::vector<End>& endsAt(MoonCache& cache, const MoonGroups& moon, long number) {
+const std::vector<End>& endsAt(MoonCache& cache, const MoonGroups& moon, std::int64_t number) {
     Ends& ends = cache.ends[number & (slots - 1)];
     if (ends.number != number) {
         ends.number = number;
@@ -155,7 +175,7 @@ const std::vector<End>& endsAt(MoonCache& cache, const MoonGroups& moon, long nu
     return ends.groups;
 }
 
-const Cell& cellAt(int moon, long number) {
+const Cell& cellAt(int moon, std::int64_t number) {
     thread_local std::array<MoonCache, 4> caches;
     MoonCache& cache = caches[moon];
     Cell& cell = cache.cells[number & (slots - 1)];
@@ -191,47 +211,50 @@ std::array<double, 5> longPeriodsAt(const figures::MoonSeries& theory, double t)
 }  // namespace
 
 OrbitalElements l12ElementsAt(int moon, double t) {
+    // A moment that no cell can number (not a number, or past any date) has no elements.
+    constexpr double never = std::numeric_limits<double>::quiet_NaN();
+    if (!(std::abs(t) < 1e12)) return {never, never, never, never, never, never};
     const MoonGroups& groups = groupsOf(moon);
     const double cells = t / cellDays;
-    const long number = static_cast<long>(std::floor(cells));
+    const std::int64_t number = static_cast<std::int64_t>(std::floor(cells));
     const Cell& cell = cellAt(moon, number);
-    const double u = cells - number;
+    const double u = cells - number, u2 = u * u, u4 = u2 * u2;
 
     // The carrier's powers from its lowest to its highest, each from two of half its
     // exponent, so that no long chain of products waits on itself.
     Complex powers[mostPowers];
     Complex* const zero = powers - groups.lowest;
     const double angle = carrier() * t;
-    zero[0] = {1, 0};
-    zero[1] = {std::cos(angle), std::sin(angle)};
-    zero[-1] = {zero[1].re, -zero[1].im};
+    zero[0] = complex(1, 0);
+    zero[1] = complex(std::cos(angle), std::sin(angle));
+    zero[-1] = complex(zero[1].re(), -zero[1].im());
     for (int n = 2; n <= groups.highest; ++n) zero[n] = zero[n / 2] * zero[n - n / 2];
     for (int n = 2; n <= -groups.lowest; ++n) zero[-n] = zero[-n / 2] * zero[-(n - n / 2)];
 
-    // Each series' groups in turn (they come in the series' order), into two sums that
-    // take turns, so that each addition need not wait for the one before.
+    // Each series' groups in turn, into two sums that take turns, so that each addition need
+    // not wait for the one before.
     Complex sums[4];
-    std::size_t g = 0;
     for (int s = 0; s < 4; ++s) {
-        Complex even = {0, 0}, odd = {0, 0};
-        for (; g + 1 < groups.groups.size() && groups.groups[g + 1].series == s; g += 2) {
-            even = even + cell.groups[g].at(u) * zero[groups.groups[g].power];
-            odd = odd + cell.groups[g + 1].at(u) * zero[groups.groups[g + 1].power];
+        Complex even = complex(0, 0), odd = complex(0, 0);
+        std::size_t g = groups.begin[s];
+        for (; g + 1 < groups.begin[s + 1]; g += 2) {
+            even = even + cell.groups[g].at(u, u2, u4) * zero[groups.powers[g]];
+            odd = odd + cell.groups[g + 1].at(u, u2, u4) * zero[groups.powers[g + 1]];
         }
-        if (g < groups.groups.size() && groups.groups[g].series == s)
-            even = even + cell.groups[g].at(u) * zero[groups.groups[g].power], ++g;
+        if (g < groups.begin[s + 1])
+            even = even + cell.groups[g].at(u, u2, u4) * zero[groups.powers[g]];
         sums[s] = even + odd;
     }
 
     const figures::MoonSeries& theory = figures::l12Moons[moon];
     const std::array<double, 5> longPeriods = longPeriodsAt(theory, t);
-    const double lambda = theory.lambda0 + theory.lambdaRate * t + sums[1].im + longPeriods[0];
-    return {sums[0].re,
+    const double lambda = theory.lambda0 + theory.lambdaRate * t + sums[1].im() + longPeriods[0];
+    return {sums[0].re(),
             std::remainder(lambda, 2 * std::numbers::pi),
-            sums[2].re + longPeriods[1],
-            sums[2].im + longPeriods[2],
-            sums[3].re + longPeriods[3],
-            sums[3].im + longPeriods[4]};
+            sums[2].re() + longPeriods[1],
+            sums[2].im() + longPeriods[2],
+            sums[3].re() + longPeriods[3],
+            sums[3].im() + longPeriods[4]};
 }
 
 }  // namespace ephemeris

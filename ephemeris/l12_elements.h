@@ -11,8 +11,8 @@ struct OrbitalElements {
 
 // The elements of moon m (io .. callisto) by the whole L1.2 theory, every term of its series
 // and its long-period polynomials, at a TT moment counted in days since 1950-01-01 00:00 TT.
-// Summed fast, from two-day pieces of the series (see the file), within a few centimetres of
-// the plain sum of the terms.
+// Summed fast, from one-day pieces of the series (see the file), within 0.2 m of the plain
+// sum of the terms. Not a number for a moment that is none or lies past any date.
 OrbitalElements l12ElementsAt(int moon, double ttDaysSince1950);
 
 }  // namespace ephemeris

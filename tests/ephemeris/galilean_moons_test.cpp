@@ -98,6 +98,17 @@ TEST(L12ElementsAt, StaysWithinAMetreOfThePlainSum) {
     std::printf("largest difference: %.2g m\n", worst);
 }
 
+// A moment that no piece of the fast sum can number gives no place rather than a read of a
+// piece that was never summed.
+TEST(L12ElementsAt, GivesNoElementsForAMomentThatIsNone) {
+    for (double t : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -9.3e18}) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(std::isnan(l12ElementsAt(io, t).lambda));
+        EXPECT_TRUE(std::isnan(moonAroundJupiter(callisto, t).x));
+    }
+    EXPECT_FALSE(std::isnan(l12ElementsAt(io, 27000).lambda));
+}
+
 // astronomy-engine sums the theory truncated to its 75 largest terms, without the long-period
 // polynomials: apart by what those leave out (97, 162, 317 and 547 km at worst here, the most
 // far from 1950, where the polynomials have grown), not by a fault of either sum.
