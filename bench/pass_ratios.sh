@@ -26,9 +26,11 @@ medians() {
         --benchmark_format=csv 2>/dev/null |
         awk -F, '$1 ~ /_median"$/ { name = $1; gsub(/"|_median/, "", name); print name, $3 }'
 }
+# A yardstick that costs as much as what it measures can no longer catch a regression: one
+# not below is flagged.
 ratio() {  # MEDIANS NAME OVER_NAME: "ratio (a us / b us)"
     awk -v a="$2" -v b="$3" '$1 == a { x = $2 } $1 == b { y = $2 } END {
-        printf "%.2f (%.2f / %.2f us)", x / y, x, y }' <<<"$1"
+        printf "%.2f (%.2f / %.2f us)%s", x / y, x, y, y < x ? "" : " NOT BELOW" }' <<<"$1"
 }
 printf '%-36s %-44s %s\n' build "live pass / floor (goal <= 1.6)" "window / headless (goal <= 1.3)"
 for build in "${builds[@]}"; do
