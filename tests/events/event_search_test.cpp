@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,6 +119,63 @@ TEST(FindEvents, MatchesThePublishedPredictionsOfJanuary2016WithinAMinute) {
     }
     // The published list leaves out the edges that cannot be seen, and so do we: no others.
     EXPECT_EQ(seen.size(), std::size(table));
+}
+
+// The fixture: every edge over a few spans (each named in it for what it holds: a month, a
+// graze, two near misses, passages that begin and end off the disc's seen part, an occultation
+// within an eclipse) by a plain search on the search's own geometry that shares none of its steps,
+// each edge halved to a millisecond (tools/events_fixture.cpp). Every edge within a second,
+// as the search's header claims; none missing, none more; the same marked unseen. When the
+// theory or the geometry changes, write the fixture again as tools/events_fixture.cpp says.
+struct FixtureSpan {
+    std::string from, to, why;
+    std::vector<Edge> edges;
+};
+
+std::vector<FixtureSpan> readFixture() {
+    std::ifstream in(std::string(MOONSCOPE_SOURCE_DIR) + "/tests/events/edges_fixture.csv");
+    std::vector<FixtureSpan> spans;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::stringstream row(line);
+        for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+        if (fields.size() == 4 && fields[0] == "span")
+            spans.push_back({fields[1], fields[2], fields[3], {}});
+        if (fields.size() != 6 || fields[0] != "edge" || spans.empty()) continue;
+        const char* const moons[] = {"io", "europa", "ganymede", "callisto"};
+        const char* const phenomena[] = {"transit", "shadow", "occultation", "eclipse"};
+        const auto indexOf = [](const auto& names, const std::string& name) {
+            return int(std::find(std::begin(names), std::end(names), name) - std::begin(names));
+        };
+        spans.back().edges.push_back({indexOf(moons, fields[2]),
+                                      Phenomenon(indexOf(phenomena, fields[3])),
+                                      fields[4] == "start", utOf(fields[1]), fields[5] == "1"});
+    }
+    return spans;
+}
+
+TEST(FindEvents, FindsEveryEdgeOfAPlainSearchOnTheSameGeometryWithinASecond) {
+    const std::vector<FixtureSpan> spans = readFixture();
+    ASSERT_EQ(spans.size(), 5u) << "tests/events/edges_fixture.csv not read whole";
+    for (const FixtureSpan& span : spans) {
+        SCOPED_TRACE(span.from + " to " + span.to + ": " + span.why);
+        const std::vector<Edge> got =
+            edgesOf(events::findEvents(utOf(span.from + "T00:00:00"), utOf(span.to + "T00:00:00")));
+        EXPECT_EQ(got.size(), span.edges.size());
+        double worst = 0;
+        for (const Edge& want : span.edges) {
+            const Edge* ours = nearest(got, want.moon, want.phenomenon, want.start, want.ut);
+            ASSERT_NE(ours, nullptr);
+            const double seconds = std::abs(ours->ut - want.ut) * 86400;
+            EXPECT_LT(seconds, 1) << "moon " << want.moon << " phenomenon " << int(want.phenomenon)
+                                  << (want.start ? " start " : " end ") << std::setprecision(12)
+                                  << want.ut;
+            EXPECT_EQ(ours->seen, want.seen);
+            worst = std::max(worst, seconds);
+        }
+        std::printf("  %s to %s: %zu edges, the worst %.3f s off\n", span.from.c_str(),
+                    span.to.c_str(), span.edges.size(), worst);
+    }
 }
 
 // Times from the reference search over astronomy-engine's positions (tools/events_reference:
