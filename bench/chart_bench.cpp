@@ -10,6 +10,9 @@
 #include "chart/month_chart.h"
 #include "chart/write_chart.h"
 #include "common/release.h"
+#include "core/precise_chart_moons.h"
+
+using namespace chart;
 
 namespace {
 

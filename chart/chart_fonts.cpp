@@ -6,6 +6,7 @@
 
 #include <string>
 
+namespace chart {
 namespace {
 
 cairo_font_face_t* fontFace(FT_Library library, const std::string& file) {
@@ -33,3 +34,5 @@ const ChartFonts& chartFonts() {
     static const ChartFonts fonts = readFonts();
     return fonts;
 }
+
+}  // namespace chart

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace chart {
+
 // A font file of the chart's that cannot be read; the message names it.
 struct ChartFontMissing : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -18,3 +20,5 @@ struct ChartFonts {
 
 // Read once, on the first call; they last as long as the program.
 const ChartFonts& chartFonts();
+
+}  // namespace chart

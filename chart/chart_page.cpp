@@ -8,6 +8,7 @@
 #include "chart/moon_styles.h"
 #include "chart/page_text.h"
 
+namespace chart {
 namespace {
 
 const char* const monthNames[] = {"January",   "February", "March",    "April",
@@ -165,3 +166,5 @@ void drawChartPage(cairo_t* cr, const ChartPage& page) {
     for (const MutualMark& mark : page.mutual) mutual.push_back(mark.line);
     drawEventsTable(cr, page.layout, page.bands.zoneName, page.events, mutual);
 }
+
+}  // namespace chart

@@ -10,6 +10,8 @@
 #include "chart/moon_tracks.h"
 #include "chart/page_layout.h"
 
+namespace chart {
+
 // A mutual event seen in the month, marked on the curve of the moon it hides or darkens at
 // its middle.
 struct MutualMark {
@@ -31,3 +33,5 @@ struct ChartPage {
 
 // The page in millimetres from its upper left corner, on a white sheet.
 void drawChartPage(cairo_t* cr, const ChartPage& page);
+
+}  // namespace chart

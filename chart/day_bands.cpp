@@ -4,9 +4,12 @@
 #include <cmath>
 #include <ctime>
 
+#include "ephemeris/time_scales.h"
+
+namespace chart {
 namespace {
 
-constexpr double unixEpochJulianDay = 2440587.5;
+using ephemeris::unixEpochJulianDay;
 
 // The hour of the date by the machine's zone; mktime takes a day past the month's end.
 double machineMoment(int year, int month, int day, int hour) {
@@ -75,3 +78,5 @@ DayBands dayBandsOf(int year, int month, const DayZone& zone) {
     }
     return bands;
 }
+
+}  // namespace chart

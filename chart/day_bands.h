@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace chart {
+
 // How the chart counts its days: in UT, at a fixed offset, or by the machine's time zone.
 struct DayZone {
     enum class Kind { universal, fixedOffset, machine };
@@ -26,3 +28,5 @@ double julianDayOf(int year, int month, int day);
 // Month 1 to 12 of the year. A machine zone follows the C library's rules for TZ, daylight
 // saving included, so a band may hold 23 or 25 hours and its ticks stand at the clock's hours.
 DayBands dayBandsOf(int year, int month, const DayZone& zone);
+
+}  // namespace chart

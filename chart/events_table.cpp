@@ -5,6 +5,7 @@
 #include "chart/chart_fonts.h"
 #include "chart/page_text.h"
 
+namespace chart {
 namespace {
 
 constexpr int columns = 3;
@@ -68,3 +69,5 @@ void drawEventsTable(cairo_t* cr, const PageLayout& layout, const std::string& z
         y += 2.8;
     }
 }
+
+}  // namespace chart

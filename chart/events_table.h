@@ -7,6 +7,8 @@
 
 #include "chart/page_layout.h"
 
+namespace chart {
+
 // One edge of an event as the table lists it, in the bands' days and zone.
 struct EventLine {
     int day;           // of the month
@@ -19,3 +21,5 @@ struct EventLine {
 // closer where there are many, so that every one fits.
 void drawEventsTable(cairo_t* cr, const PageLayout& layout, const std::string& zoneName,
                      const std::vector<EventLine>& events, const std::vector<EventLine>& mutual);
+
+}  // namespace chart

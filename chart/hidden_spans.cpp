@@ -5,6 +5,7 @@
 
 #include "events/roots.h"
 
+namespace chart {
 namespace {
 
 constexpr double edgeToleranceDays = 1.0 / 86400;
@@ -48,3 +49,5 @@ HiddenSpans hiddenSpansOf(HiddenModel hidden, double from, double to) {
         if (since[m]) add(m, *since[m], to);
     return spans;
 }
+
+}  // namespace chart

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "chart/precise_moons.h"
 #include "events/event_listing.h"
 #include "events/event_search.h"
 #include "events/event_times.h"
 #include "events/event_words.h"
 #include "events/mutual_listing.h"
 
+namespace chart {
 namespace {
 
 // Each edge that can be seen, to the minute, in local time where the days are local.
@@ -56,12 +56,6 @@ std::vector<MutualMark> mutualMarksOf(const std::vector<events::MutualEvent>& fo
 
 }  // namespace
 
-ChartMoons preciseChartMoons() {
-    return {preciseOffsetsOver, preciseHiddenSpans,
-            "Drawn from the precise ephemeris: the moons by the L1.2 theory, the Earth and "
-            "Jupiter by VSOP87, with the light time."};
-}
-
 ChartPage monthChart(const ChartRequest& request, const ChartMoons& moons) {
     ChartPage page;
     page.bands = dayBandsOf(request.year, request.month, request.zone);
@@ -76,3 +70,5 @@ ChartPage monthChart(const ChartRequest& request, const ChartMoons& moons) {
     page.modelLine = moons.description;
     return page;
 }
+
+}  // namespace chart

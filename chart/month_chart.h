@@ -9,6 +9,8 @@
 #include "chart/paper.h"
 #include "events/event.h"
 
+namespace chart {
+
 // What a month's chart is asked for.
 struct ChartRequest {
     int year, month;
@@ -26,9 +28,8 @@ struct ChartMoons {
     std::string description;
 };
 
-// The precise ephemeris, the default.
-ChartMoons preciseChartMoons();
-
 // The month's page: its days, its layout, each moon's curve from the model, and the month's
 // events as moonscope-events lists them for the same span and zone, searched once for both.
 ChartPage monthChart(const ChartRequest& request, const ChartMoons& moons);
+
+}  // namespace chart

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+namespace chart {
+
 // How each moon's curve is drawn, told apart by its line as well as its colour, so that a
 // page printed in black and white still names every curve.
 struct MoonStyle {
@@ -25,3 +27,5 @@ inline void useMoonStyle(cairo_t* cr, const MoonStyle& style) {
     cairo_set_line_width(cr, style.widthMm);
     cairo_set_dash(cr, style.dashes, style.dashCount, 0);
 }
+
+}  // namespace chart

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+namespace chart {
 namespace {
 
 // The moon's times in sight within [from, to]: what its spans, merged, leave of it.
@@ -44,3 +45,5 @@ MoonTracks moonTracks(OffsetModel offsets, const HiddenSpans& hidden, double fro
     }
     return tracks;
 }
+
+}  // namespace chart

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+namespace chart {
+
 // Each moon's offset along Jupiter's equator as seen from the Earth, in Jupiter's equatorial
 // radii (east +), Io, Europa, Ganymede, Callisto; and a model of them at a UT moment given as
 // a Julian day.
@@ -34,3 +36,5 @@ inline constexpr double trackStepDays = 20.0 / 1440;
 // Each moon's curve from `from` to `to`, in pieces broken by its hidden spans, however short:
 // points every trackStepDays, and one at each end of a piece.
 MoonTracks moonTracks(OffsetModel offsets, const HiddenSpans& hidden, double from, double to);
+
+}  // namespace chart

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+namespace chart {
 namespace {
 
 constexpr double margin = 10, dateColumn = 10, tableColumns = 3, tableColumnWidth = 23,
@@ -42,3 +43,5 @@ double yOnPage(const PageLayout& layout, const DayBands& bands, double utJulianD
         (utJulianDay - bands.starts[d]) / (bands.starts[d + 1] - bands.starts[d]);
     return layout.chartTop + (d + fraction) * layout.bandHeight;
 }
+
+}  // namespace chart

@@ -3,6 +3,8 @@
 #include "chart/day_bands.h"
 #include "chart/paper.h"
 
+namespace chart {
+
 // Which side of the page east is on: west left as in the program's Earth view (an inverting
 // telescope, or one with a star diagonal), east left as in binoculars or to the eye.
 enum class View { westLeft, eastLeft };
@@ -29,3 +31,5 @@ double xOnPage(const PageLayout& layout, View view, double alongRadii);
 
 // The page's y of a UT moment: each band maps its day linearly from its upper edge down.
 double yOnPage(const PageLayout& layout, const DayBands& bands, double utJulianDay);
+
+}  // namespace chart

@@ -1,5 +1,6 @@
 #include "chart/page_text.h"
 
+namespace chart {
 namespace {
 
 constexpr double mmPerPoint = 25.4 / 72;
@@ -24,3 +25,5 @@ void showText(cairo_t* cr, cairo_font_face_t* font, double points, double x, dou
                   y);
     cairo_show_text(cr, text.c_str());
 }
+
+}  // namespace chart

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace chart {
+
 PaperSize paperSize(Paper paper) {
     return paper == Paper::letter ? PaperSize{215.9, 279.4} : PaperSize{210, 297};
 }
@@ -22,3 +24,5 @@ Paper localePaper() {
     const int width = millimetres(_NL_PAPER_WIDTH), height = millimetres(_NL_PAPER_HEIGHT);
     return width == 216 && height == 279 ? Paper::letter : Paper::a4;
 }
+
+}  // namespace chart

@@ -10,6 +10,7 @@
 
 #include "common/release.h"
 
+namespace chart {
 namespace {
 
 constexpr double pointsPerMm = 72 / 25.4;
@@ -69,3 +70,5 @@ void writeChart(const ChartPage& page, OutputFile& out, ChartFormat format, int 
     }
     out.commit();
 }
+
+}  // namespace chart

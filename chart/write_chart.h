@@ -7,6 +7,8 @@
 #include "chart/chart_page.h"
 #include "common/output_file.h"
 
+namespace chart {
+
 enum class ChartFormat { pdf, svg, png };
 
 // The format a file name asks for by its ending, .pdf, .svg or .png (in any letter case).
@@ -21,3 +23,5 @@ struct ChartDrawingFailed : std::runtime_error {
 // when the file cannot be written and ChartDrawingFailed when the drawing fails, and what was
 // there stays. A PNG has dotsPerInch pixels to the inch of paper.
 void writeChart(const ChartPage& page, OutputFile& out, ChartFormat format, int dotsPerInch);
+
+}  // namespace chart

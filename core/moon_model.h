@@ -5,13 +5,15 @@
 #include "core/program_state.h"
 
 // A moon's place as a model gives it, in kilometres from Jupiter's centre as seen from the
-// Earth. The placement turns it into the views' pixels.
+// Earth, along and across Jupiter's equator and in depth. The placement turns it into the
+// views' pixels.
 struct MoonKm {
-    double eastKm;   // along Jupiter's equator, east (right in the Earth view) positive
+    double alongKm;  // along the equator, + towards the sky's east (right in the Earth view)
     double depthKm;  // along the line of sight, positive beyond Jupiter
-    // Across the equator, north (down in the Earth view) positive; without it the Earth view
-    // sees the orbit tilted by the moon's orbitTilt, as the program's own orbits are.
-    std::optional<double> northKm;
+    // Across the equator, + towards Jupiter's north pole (down in the Earth view); without it
+    // the Earth view sees the orbit tilted by the moon's orbitTilt, as the program's own
+    // orbits are.
+    std::optional<double> acrossKm;
 };
 
 // What the main loop asks of a model of the moons.

@@ -28,11 +28,11 @@ void deriveScale(ProgramState& s) {
 
 void placeMoon(ProgramState& s, int i, const MoonKm& place) {
     // 1.4 widens horizontal distances against vertical ones.
-    s.moonX = float(roundHalfUp(place.eastKm * double(1.4f) / s.kmPerPixel) + s.jupiterX);
+    s.moonX = float(roundHalfUp(place.alongKm * double(1.4f) / s.kmPerPixel) + s.jupiterX);
     s.moonDepth = float(roundHalfUp(place.depthKm / s.kmPerPixel));
     s.moonAboveY = float(s.aboveCenterY - s.moonDepth * std::sin(90 * double(s.degToRad)));
-    if (place.northKm)
-        s.moonEarthY = float(s.earthViewY + 1.0 + *place.northKm / s.kmPerPixel);
+    if (place.acrossKm)
+        s.moonEarthY = float(s.earthViewY + 1.0 + *place.acrossKm / s.kmPerPixel);
     else
         s.moonEarthY =
             float(s.earthViewY + 1.0 - s.moonDepth * std::sin(s.orbitTilt[i] * double(s.degToRad)));

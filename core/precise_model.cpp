@@ -16,7 +16,7 @@ void computePreciseSunAngle(ProgramState& s) {
     ProgramState moment = s;
     computeDayCount(moment);
     const ephemeris::JupiterSky sky = ephemeris::jupiterSkyAt(utJulianDay(moment));
-    // The program's angle is negative after opposition, the Earth then ahead of Jupiter.
+    // The phase angle is + after opposition, the Sun angle - then.
     s.sunEarthAngle = float(-sky.phaseAngleDegrees * std::numbers::pi / 180);
 }
 
@@ -24,12 +24,12 @@ void computePreciseMoons(ProgramState& s) {
     const ephemeris::JupiterSky sky = ephemeris::jupiterSkyAt(utJulianDay(s));
     for (int i = 1; i <= s.moonCount; ++i) {
         const ephemeris::Offset& seen = sky.fromEarth[std::size_t(i - 1)];
-        s.moonEastKm[i] = float(seen.alongKm);
-        s.moonNorthKm[i] = float(seen.acrossKm);
+        s.moonAlongKm[i] = float(seen.alongKm);
+        s.moonAcrossKm[i] = float(seen.acrossKm);
         s.moonDepthKm[i] = float(seen.depthKm);
     }
 }
 
 MoonKm placePrecisely(ProgramState& s, int i) {
-    return {s.moonEastKm[i], s.moonDepthKm[i], s.moonNorthKm[i]};
+    return {s.moonAlongKm[i], s.moonDepthKm[i], s.moonAcrossKm[i]};
 }

@@ -7,11 +7,10 @@
 // julianDayNumber as computeDayCount left it.
 double utJulianDay(const ProgramState& s);
 
-// The precise ephemeris' Sun angle at the moment: Jupiter's phase angle, with the sign the
-// program's own model gives it.
+// The precise ephemeris' Sun angle at the moment: Jupiter's phase angle, as sunEarthAngle.
 void computePreciseSunAngle(ProgramState& s);
-// The four moons' apparent places at the moment, with the light time: moonEastKm, moonNorthKm
-// and moonDepthKm.
+// The four moons' apparent places at the moment, with the light time: moonAlongKm,
+// moonAcrossKm and moonDepthKm.
 void computePreciseMoons(ProgramState& s);
 MoonKm placePrecisely(ProgramState& s, int i);
 

@@ -72,6 +72,9 @@ struct ProgramState {
     float earthLongitude = 0;
     float jupiterLongitude = 0;
     float longitudeDifference = 0;
+    // The Sun angle: at Jupiter, from the line to the Earth to the line to the Sun, in
+    // radians; + puts the Sun east of the line to the Earth, as before opposition, and - after
+    // it, the Earth then ahead of Jupiter. Both models give it so.
     float sunEarthAngle = 0;
 
     // Terms of each pass.
@@ -95,9 +98,9 @@ struct ProgramState {
     float moonAboveY = 0;
 
     // The precise model's moons at the pass's moment, in km from Jupiter's centre: along its
-    // equator (east +), across it (north +) and along the line of sight (+ beyond it).
-    MoonNumbers moonEastKm{};
-    MoonNumbers moonNorthKm{};
+    // equator and across it, as MoonKm's, and along the line of sight (+ beyond it).
+    MoonNumbers moonAlongKm{};
+    MoonNumbers moonAcrossKm{};
     MoonNumbers moonDepthKm{};
 
     // Control.

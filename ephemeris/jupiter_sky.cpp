@@ -12,7 +12,7 @@
 namespace ephemeris {
 namespace {
 
-constexpr double lightAuPerDay = 299792.458 * 86400 / kmPerAu;
+constexpr double lightAuPerDay = lightKmPerDay / kmPerAu;
 constexpr double degreesPerRadian = 180 / std::numbers::pi;
 
 }  // namespace

@@ -16,8 +16,7 @@ struct JupiterSky {
     std::array<Offset, 4> fromEarth;  // apparent, Io .. Callisto
     std::array<Offset, 4> fromSun;    // the same moons from the Sun, for shadows and eclipses
     // The angle at Jupiter between the Sun and the Earth, + while the Earth's heliocentric
-    // longitude runs ahead of Jupiter's (after opposition), as the pinned model's phaseAngle
-    // counts it (its sunEarthAngle, in radians, has the other sign).
+    // longitude runs ahead of Jupiter's (after opposition).
     double phaseAngleDegrees;
     SkyPlace place;  // Jupiter's, on the mean equator and equinox of date
     double earthDistanceAu;

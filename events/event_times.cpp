@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "ephemeris/time_scales.h"
+
 namespace events {
 namespace {
 
@@ -30,7 +32,7 @@ long long nearestMinute(long long seconds) {
 }  // namespace
 
 long long unixSecondsOf(double ut) {
-    return std::llround((ut - 2440587.5) * 86400);
+    return std::llround((ut - ephemeris::unixEpochJulianDay) * 86400);
 }
 
 std::string isoUtOf(long long seconds) {

@@ -14,8 +14,6 @@ namespace {
 
 using ephemeris::Vector;
 
-constexpr double lightKmPerDay = 299792.458 * 86400;
-
 double millenniaOf(double day) {
     return (day + ephemeris::l12EpochJulianDay - ephemeris::j2000JulianDay) /
            ephemeris::daysPerMillennium;
@@ -75,7 +73,7 @@ JupiterTrack trackJupiter(double firstDay, double lastDay) {
         Vector toJupiter{};
         for (int round = 0; round < 3; ++round) {
             toJupiter = jupiter - ephemeris::earthFromSun(millenniaOf(day + light));
-            light = ephemeris::length(toJupiter) * ephemeris::kmPerAu / lightKmPerDay;
+            light = ephemeris::length(toJupiter) * ephemeris::kmPerAu / ephemeris::lightKmPerDay;
         }
         track.earth.push_back(viewpointOf(ephemeris::unit(toJupiter)));
         track.sun.push_back(viewpointOf(ephemeris::unit(jupiter)));

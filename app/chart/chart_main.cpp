@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "app/chart/chart_options.h"
-#include "app/chart/pinned_chart_moons.h"
 #include "app/common/option_table.h"
 #include "app/common/print_whole.h"
 #include "app/common/unusable_tz.h"
@@ -12,6 +11,8 @@
 #include "chart/month_chart.h"
 #include "chart/write_chart.h"
 #include "common/output_file.h"
+#include "core/pinned_chart_moons.h"
+#include "core/precise_chart_moons.h"
 
 namespace {
 
@@ -31,14 +32,14 @@ int main(int argc, char** argv) {
     if (options.showHelp) return printWhole("moonscope-chart", chartUsage());
     if (options.showVersion)
         return printWhole("moonscope-chart", "moonscope-chart " MOONSCOPE_VERSION "\n");
-    if (options.zone.kind == DayZone::Kind::machine)
+    if (options.zone.kind == chart::DayZone::Kind::machine)
         if (const auto tz = unusableTz()) {
             std::cerr << programName << "TZ " << quotedValue(*tz, '\'')
                       << " not understood, days in UT\n";
             options.zone = {};
         }
     // Only the page's numbers and texts are C-locale; the paper comes from the user's.
-    const Paper paper = options.paper.value_or(localePaper());
+    const chart::Paper paper = options.paper.value_or(chart::localePaper());
     std::setlocale(LC_NUMERIC, "C");
 
     std::optional<OutputFile> out;
@@ -49,10 +50,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const ChartRequest request{options.year, options.month, options.zone, paper, options.view};
-        const ChartPage page =
-            monthChart(request, options.pinnedMoons ? pinnedChartMoons() : preciseChartMoons());
-        writeChart(page, *out, options.format, options.dotsPerInch);
+        const chart::ChartRequest request{options.year, options.month, options.zone, paper,
+                                          options.view};
+        const chart::ChartPage page = chart::monthChart(
+            request, options.pinnedMoons ? pinnedChartMoons() : preciseChartMoons());
+        chart::writeChart(page, *out, options.format, options.dotsPerInch);
     } catch (const std::runtime_error& e) {
         std::cerr << programName << e.what() << '\n';
         return 1;

@@ -32,21 +32,21 @@ void takeMonth(ChartOptions& options, const std::string& text) {
 
 void takeValue(ChartOptions& options, const std::string& name, const std::string& value) {
     if (name == "-o" || name == "--output") {
-        const auto format = chartFormatOf(value);
+        const auto format = chart::chartFormatOf(value);
         if (!format)
             throw std::invalid_argument("the chart's file name ends in .pdf, .svg or .png, not " +
                                         quotedValue(value));
         options.output = value;
         options.format = *format;
     } else if (name == "--paper") {
-        options.paper = paperNamed(value);
+        options.paper = chart::paperNamed(value);
         if (!options.paper)
             throw std::invalid_argument("--paper is a4 or letter, not " + quotedValue(value));
     } else if (name == "--view") {
         if (value != "west-left" && value != "east-left")
             throw std::invalid_argument("--view is west-left or east-left, not " +
                                         quotedValue(value));
-        options.view = value == "west-left" ? View::westLeft : View::eastLeft;
+        options.view = value == "west-left" ? chart::View::westLeft : chart::View::eastLeft;
     } else if (name == "--moons") {
         if (value != "precise" && value != "pinned")
             throw std::invalid_argument("--moons is precise or pinned, not " + quotedValue(value));
@@ -56,7 +56,7 @@ void takeValue(ChartOptions& options, const std::string& name, const std::string
         if (value.empty() || !hours)
             throw std::invalid_argument(
                 "--ut-offset needs hours such as 5, -1, -5.5 or -5:30, not " + quotedValue(value));
-        options.zone = {DayZone::Kind::fixedOffset, *hours};
+        options.zone = {chart::DayZone::Kind::fixedOffset, *hours};
     } else {  // --dpi
         const auto dpi = exactNumberOf<int>(value);
         if (!dpi || *dpi < lowestDpi || *dpi > highestDpi)
@@ -80,7 +80,7 @@ ChartOptions parseChartOptions(const std::vector<std::string>& arguments) {
             options.showVersion = true;
         } else if (name == "--local") {
             local = true;
-            options.zone = {DayZone::Kind::machine, 0};
+            options.zone = {chart::DayZone::Kind::machine, 0};
         } else if (std::find(std::begin(valueOptions), std::end(valueOptions), name) !=
                    std::end(valueOptions)) {
             if (i + 1 == arguments.size())

@@ -14,11 +14,11 @@
 struct ChartOptions {
     int year = 0, month = 0;
     std::filesystem::path output;  // moonscope-YYYY-MM.pdf unless given
-    ChartFormat format = ChartFormat::pdf;
-    std::optional<Paper> paper;  // absent: the locale's
-    View view = View::westLeft;
+    chart::ChartFormat format = chart::ChartFormat::pdf;
+    std::optional<chart::Paper> paper;  // absent: the locale's
+    chart::View view = chart::View::westLeft;
     bool pinnedMoons = false;  // the program's own model instead of the precise one
-    DayZone zone;
+    chart::DayZone zone;
     int dotsPerInch = 150;  // for a PNG
     bool showHelp = false;
     bool showVersion = false;

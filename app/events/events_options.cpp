@@ -8,6 +8,7 @@
 #include "app/common/exact_number.h"
 #include "app/common/option_table.h"
 #include "core/ut_offset.h"
+#include "ephemeris/time_scales.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ std::optional<double> parseUtMoment(const std::string& text) {
     if (tm.tm_year != asked.tm_year || tm.tm_mon != asked.tm_mon || tm.tm_mday != asked.tm_mday ||
         tm.tm_hour != asked.tm_hour || tm.tm_min != asked.tm_min || tm.tm_sec != asked.tm_sec)
         return std::nullopt;
-    return double(seconds) / 86400 + 2440587.5;
+    return double(seconds) / 86400 + ephemeris::unixEpochJulianDay;
 }
 
 EventsOptions parseEventsOptions(const std::vector<std::string>& arguments) {
@@ -175,7 +176,8 @@ EventsOptions parseEventsOptions(const std::vector<std::string>& arguments) {
 }
 
 double spanStartUt(const EventsOptions& options, std::time_t now) {
-    const double fromUt = options.fromUt.value_or(double(now) / 86400 + 2440587.5);
+    const double fromUt =
+        options.fromUt.value_or(double(now) / 86400 + ephemeris::unixEpochJulianDay);
     if (fromUt >= firstUtServed && fromUt + options.days <= endUtServed) return fromUt;
     if (options.fromUt)
         throw std::invalid_argument("--from and --days must keep the span within 1600 to 2400");

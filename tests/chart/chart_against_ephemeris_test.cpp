@@ -12,10 +12,13 @@
 #include "chart/month_chart.h"
 #include "chart/moon_styles.h"
 #include "chart/write_chart.h"
+#include "core/precise_chart_moons.h"
 #include "display/devices/png_io.h"
 #include "ephemeris/jupiter_sky.h"
 #include "tests/chart/hidden_by_ephemeris.h"
 #include "tests/support/temp_folder.h"
+
+using namespace chart;
 
 namespace {
 

@@ -16,7 +16,10 @@
 
 #include "chart/month_chart.h"
 #include "chart/write_chart.h"
+#include "core/precise_chart_moons.h"
 #include "display/devices/png_io.h"
+
+using namespace chart;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <string>
 
+using namespace chart;
+
 TEST(JulianDayOf, CountsTheGregorianCalendar) {
     struct Case {
         int year, month, day;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace chart;
+
 // A model that hides Io from 100.3 to 100.55, Europa from before the span to 100.1 and from
 // 100.95 on, and never Ganymede; Callisto all the time.
 TEST(HiddenSpansOf, FindsEachEdgeToASecondAndKeepsSpansOpenAtTheEnds) {

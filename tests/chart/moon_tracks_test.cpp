@@ -7,10 +7,12 @@
 
 #include "chart/day_bands.h"
 #include "chart/page_layout.h"
-#include "chart/precise_moons.h"
+#include "core/precise_chart_moons.h"
 #include "ephemeris/jupiter_sky.h"
 #include "events/event_search.h"
 #include "tests/chart/hidden_by_ephemeris.h"
+
+using namespace chart;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "chart/precise_moons.h"
+#include "core/precise_chart_moons.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 
 #include "chart/day_bands.h"
 #include "ephemeris/jupiter_sky.h"
+
+using namespace chart;
 
 namespace {
 

@@ -9,21 +9,21 @@ namespace {
 // (200, 19.444445) in the Earth view and (200, 194.44444) in the view from above.
 struct StillMoon {
     MoonKm place;
-    int x;       // 200 + round(eastKm x 1.4 / 13428.571)
-    int earthY;  // 19.444445 + 1 + northKm / 13428.571, or less the depth's tilt, rounded
+    int x;       // 200 + round(alongKm x 1.4 / 13428.571)
+    int earthY;  // 19.444445 + 1 + acrossKm / 13428.571, or less the depth's tilt, rounded
     int aboveY;  // 194.44444 - round(depthKm / 13428.571), rounded
     int curveX;  // 420 + 0.45 x
 };
 
 const StillMoon stillMoons[moonTableSize] = {
     {},
-    // 10.43 px east, 14.89 px nearer, 2.23 px north.
+    // 10.43 px right, 14.89 px nearer, 2.23 px down.
     {{100000, -200000, 30000}, 210, 23, 209, 514},
-    // 31.28 px west, 18.62 px beyond, 3.72 px south.
+    // 31.28 px left, 18.62 px beyond, 3.72 px up.
     {{-300000, 250000, -50000}, 169, 17, 175, 496},
-    // 72.98 px east, 37.23 px beyond, no offset across: 37 x sin 1.8 degrees = 1.16 px up.
+    // 72.98 px right, 37.23 px beyond, no offset across: 37 x sin 1.8 degrees = 1.16 px up.
     {{700000, 500000, std::nullopt}, 273, 19, 157, 543},
-    // 156.38 px west, 74.47 px nearer, on the equator.
+    // 156.38 px left, 74.47 px nearer, on the equator.
     {{-1500000, -1000000, 0}, 44, 20, 268, 440},
 };
 

@@ -25,7 +25,7 @@ TEST(PinnedMoonsAt, GivesThePlacesOfTheWorkedExamples) {
         const std::array<MoonKm, moonTableSize> places = pinnedMoonsAt(c.julianDay);
         for (int i = 1; i <= 4; ++i) {
             SCOPED_TRACE(std::string(c.moment) + " " + s.moonName[i]);
-            EXPECT_FALSE(places[i].northKm);
+            EXPECT_FALSE(places[i].acrossKm);
             placeMoon(s, i, places[i]);
             EXPECT_EQ(s.moonX, c.x[i]);
             EXPECT_EQ(s.moonDepth, c.depth[i]);

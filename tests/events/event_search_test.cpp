@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ephemeris/galilean_moons.h"
+#include "ephemeris/time_scales.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ double utOf(const std::string& iso) {
                 &tm.tm_hour, &tm.tm_min, &second);
     tm.tm_year -= 1900;
     tm.tm_mon -= 1;
-    return (double(timegm(&tm)) + second) / 86400 + 2440587.5;
+    return (double(timegm(&tm)) + second) / 86400 + ephemeris::unixEpochJulianDay;
 }
 
 struct Edge {

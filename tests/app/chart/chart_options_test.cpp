@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+using namespace chart;
+
 TEST(ParseChartOptions, ReadsTheMonthAndEachOption) {
     const ChartOptions o =
         parseChartOptions({"--paper", "letter", "-o", "Jan.SVG", "--view", "east-left", "--moons",

@@ -1,4 +1,4 @@
-#include "app/chart/pinned_chart_moons.h"
+#include "core/pinned_chart_moons.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,10 @@
 
 #include "chart/day_bands.h"
 #include "chart/moon_tracks.h"
+#include "core/precise_chart_moons.h"
 #include "events/event_search.h"
+
+using namespace chart;
 
 // Against the precise ephemeris the program's own model errs along Jupiter's equator by at
 // most 4.9 pixels of its screen, 0.66 radii, over 2001-2039 (the README's accuracy section).

@@ -1,4 +1,4 @@
-#include "chart/precise_moons.h"
+#include "core/precise_chart_moons.h"
 
 #include <array>
 #include <cmath>
@@ -22,10 +22,10 @@ namespace {
 constexpr double nodeDays = 2.0 / 24;
 
 // The moons' offsets at a UT moment as the events search sees them.
-MoonOffsets offsetsAt(const events::JupiterTrack& track, double utJulianDay) {
+chart::MoonOffsets offsetsAt(const events::JupiterTrack& track, double utJulianDay) {
     const double day = events::dayAtJupiterSeenAt(track, utJulianDay);
     const events::Viewpoint earth = events::viewpointsAt(track, day).earth;
-    MoonOffsets offsets;
+    chart::MoonOffsets offsets;
     for (int m = 0; m < 4; ++m)
         offsets[m] = events::silhouetteOf(earth, ephemeris::moonAroundJupiter(m, day)).alongKm /
                      ephemeris::jupiterEquatorialRadiusKm;
@@ -34,12 +34,12 @@ MoonOffsets offsetsAt(const events::JupiterTrack& track, double utJulianDay) {
 
 struct OffsetNodes {
     double first;  // the first node's UT; one every nodeDays from there
-    std::vector<MoonOffsets> offsets;
+    std::vector<chart::MoonOffsets> offsets;
 };
 
 }  // namespace
 
-OffsetModel preciseOffsetsOver(double from, double to) {
+chart::OffsetModel preciseOffsetsOver(double from, double to) {
     // The time at Jupiter runs ahead of UT by TT - UT and behind it by the light time, under
     // an hour: a day more each side holds every moment of the span.
     const auto dayOf = [](double ut) {
@@ -57,7 +57,7 @@ OffsetModel preciseOffsetsOver(double from, double to) {
         if (!(whole >= 1 && whole + 2 < double(nodes->offsets.size())))
             throw std::logic_error("a moment outside the chart's span");
         const std::array<double, 4> weights = events::fourPointWeightsAt(u - whole);
-        MoonOffsets offsets{};
+        chart::MoonOffsets offsets{};
         for (std::size_t i = 0; i < 4; ++i)
             for (int m = 0; m < 4; ++m)
                 offsets[m] += weights[i] * nodes->offsets[std::size_t(whole) - 1 + i][m];
@@ -65,11 +65,17 @@ OffsetModel preciseOffsetsOver(double from, double to) {
     };
 }
 
-HiddenSpans preciseHiddenSpans(const std::vector<events::Event>& found, double, double) {
-    HiddenSpans spans;
+chart::HiddenSpans preciseHiddenSpans(const std::vector<events::Event>& found, double, double) {
+    chart::HiddenSpans spans;
     for (const events::Event& e : found)
         if (e.phenomenon == events::Phenomenon::occultation ||
             e.phenomenon == events::Phenomenon::eclipse)
             spans[e.moon].push_back({e.startUt, e.endUt});
     return spans;
+}
+
+chart::ChartMoons preciseChartMoons() {
+    return {preciseOffsetsOver, preciseHiddenSpans,
+            "Drawn from the precise ephemeris: the moons by the L1.2 theory, the Earth and "
+            "Jupiter by VSOP87, with the light time."};
 }

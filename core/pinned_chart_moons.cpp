@@ -1,4 +1,4 @@
-#include "app/chart/pinned_chart_moons.h"
+#include "core/pinned_chart_moons.h"
 
 #include <array>
 #include <chrono>
@@ -10,16 +10,18 @@
 #include "core/pinned_moons.h"
 #include "core/satellite_model.h"
 #include "ephemeris/jupiter_sky.h"
+#include "ephemeris/time_scales.h"
 
 namespace {
 
 constexpr double radiusKm = ephemeris::jupiterEquatorialRadiusKm;
 
-// The angle at Jupiter between the Sun and the Earth on the moment's UT date, as the program
-// works it out once a screen: + puts the Sun east of the line to the Earth.
+// The Sun angle (ProgramState's sunEarthAngle) on the moment's UT date, as the program works
+// it out once a screen.
 double pinnedSunEarthAngle(double utJulianDay) {
     using namespace std::chrono;
-    const year_month_day date{sys_days{days{int(std::floor(utJulianDay - 2440587.5))}}};
+    const year_month_day date{
+        sys_days{days{int(std::floor(utJulianDay - ephemeris::unixEpochJulianDay))}}};
     ProgramState s;
     initialiseState(s);
     s.utYear = float(int(date.year()));
@@ -33,22 +35,22 @@ double pinnedSunEarthAngle(double utJulianDay) {
 // Behind the disc: beyond Jupiter and within its radius of the line of sight. In the shadow:
 // the same seen from the Sun, whose direction is turned by the angle from the Earth's.
 bool hiddenFromEither(const MoonKm& place, double sunAngle) {
-    const double east = place.eastKm, depth = place.depthKm;
-    const double sunEast = east * std::cos(sunAngle) + depth * std::sin(sunAngle);
-    const double sunDepth = depth * std::cos(sunAngle) - east * std::sin(sunAngle);
-    return (depth > 0 && std::fabs(east) < radiusKm) ||
-           (sunDepth > 0 && std::fabs(sunEast) < radiusKm);
+    const double along = place.alongKm, depth = place.depthKm;
+    const double sunAlong = along * std::cos(sunAngle) + depth * std::sin(sunAngle);
+    const double sunDepth = depth * std::cos(sunAngle) - along * std::sin(sunAngle);
+    return (depth > 0 && std::fabs(along) < radiusKm) ||
+           (sunDepth > 0 && std::fabs(sunAlong) < radiusKm);
 }
 
-MoonOffsets pinnedOffsets(double utJulianDay) {
+chart::MoonOffsets pinnedOffsets(double utJulianDay) {
     const auto places = pinnedMoonsAt(utJulianDay);
-    MoonOffsets offsets;
-    for (int m = 0; m < 4; ++m) offsets[m] = places[m + 1].eastKm / radiusKm;
+    chart::MoonOffsets offsets;
+    for (int m = 0; m < 4; ++m) offsets[m] = places[m + 1].alongKm / radiusKm;
     return offsets;
 }
 
 // The model is the same over any span.
-OffsetModel pinnedOffsetsOver(double, double) {
+chart::OffsetModel pinnedOffsetsOver(double, double) {
     return pinnedOffsets;
 }
 
@@ -61,13 +63,13 @@ std::array<bool, 4> pinnedHidden(double utJulianDay) {
 }
 
 // The model's own spans: the precise events are not its.
-HiddenSpans pinnedHiddenSpans(const std::vector<events::Event>&, double from, double to) {
-    return hiddenSpansOf(pinnedHidden, from, to);
+chart::HiddenSpans pinnedHiddenSpans(const std::vector<events::Event>&, double from, double to) {
+    return chart::hiddenSpansOf(pinnedHidden, from, to);
 }
 
 }  // namespace
 
-ChartMoons pinnedChartMoons() {
+chart::ChartMoons pinnedChartMoons() {
     return {pinnedOffsetsOver, pinnedHiddenSpans,
             "Drawn from the program's own model, as its seven-day forecast draws the moons "
             "(positions to a few tenths of a radius)."};
