@@ -1,6 +1,7 @@
 // What writeChart does when cairo fails: the failure is reported with cairo's or the system's
 // reason, and what was at the target stays as it was, with no new file beside it.
 #include "chart/write_chart.h"
+#include "core/precise_chart_moons.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 
 #include "chart/month_chart.h"
 #include "tests/support/temp_folder.h"
+
+using namespace chart;
 
 namespace {
 
