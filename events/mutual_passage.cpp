@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "ephemeris/galilean_moons.h"
+#include "ephemeris/time_scales.h"
 #include "events/mutual_events.h"
 
 namespace events {
 namespace {
 
 using ephemeris::Vector;
-
-constexpr double lightKmPerDay = 299792.458 * 86400;
 
 // A moon at the time at Jupiter plus delay, from Jupiter's centre at that time: Jupiter's
 // own motion over the delay is part of the moon's place against the other's.
@@ -28,8 +27,8 @@ Passage passageOf(const JupiterTrack& track, Phenomenon phenomenon, int moonA, i
     const Vector a = ephemeris::moonAroundJupiter(moonA, day);
     const Vector b = ephemeris::moonAroundJupiter(moonB, day);
     // A moon beyond Jupiter's centre sends its light earlier to reach the Earth with Jupiter's.
-    const double delayA = -ephemeris::dot(a, fromEarth) / lightKmPerDay;
-    const double delayB = -ephemeris::dot(b, fromEarth) / lightKmPerDay;
+    const double delayA = -ephemeris::dot(a, fromEarth) / ephemeris::lightKmPerDay;
+    const double delayB = -ephemeris::dot(b, fromEarth) / ephemeris::lightKmPerDay;
     if (phenomenon == Phenomenon::occultation) {
         if (ephemeris::dot(a, fromEarth) < ephemeris::dot(b, fromEarth))
             return {&track, phenomenon, moonA, moonB, delayA, delayB};
@@ -37,7 +36,7 @@ Passage passageOf(const JupiterTrack& track, Phenomenon phenomenon, int moonA, i
     }
     // The caster is nearer the Sun; the light that reaches the moon behind passed it the
     // distance between them along the Sun's rays earlier.
-    const double gap = ephemeris::dot(b - a, fromSun) / lightKmPerDay;
+    const double gap = ephemeris::dot(b - a, fromSun) / ephemeris::lightKmPerDay;
     if (gap > 0) return {&track, phenomenon, moonA, moonB, delayB - gap, delayB};
     return {&track, phenomenon, moonB, moonA, delayA + gap, delayA};
 }

@@ -45,7 +45,7 @@ double utOfDate(const char* date) {
     std::tm tm{};
     std::sscanf(date, "%d-%d-%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday);
     tm.tm_year -= 1900, tm.tm_mon -= 1;
-    return double(timegm(&tm)) / 86400 + 2440587.5;
+    return double(timegm(&tm)) / 86400 + ephemeris::unixEpochJulianDay;
 }
 
 // Each moon's four states at a moment of the time at Jupiter, as the events define them.
@@ -67,7 +67,7 @@ States statesAt(const events::JupiterTrack& track, double day) {
 }
 
 void writeUtc(double ut) {
-    const double ms = std::round((ut - 2440587.5) * 86400e3);
+    const double ms = std::round((ut - ephemeris::unixEpochJulianDay) * 86400e3);
     const std::time_t seconds = std::time_t(std::floor(ms / 1000));
     std::tm tm{};
     gmtime_r(&seconds, &tm);

@@ -6,6 +6,7 @@
 
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/jupiter_sky.h"
+#include "ephemeris/time_scales.h"
 #include "events/event_times.h"
 #include "events/event_words.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 using events::isoUtOf;
 
-constexpr double lightKmPerDay = 299792.458 * 86400;
 constexpr int defaultStepMinutes = 60;
 
 // A moment of the table as its text writes it: 2027-01-05 00:00, with :SS when asked.
@@ -74,7 +74,7 @@ std::array<ephemeris::Offset, 4> apparentOffsetsAt(double utJulianDay) {
     // axes stay the same to well under a kilometre of the moon's offset.
     std::array<ephemeris::Offset, 4> offsets;
     for (std::size_t moon = 0; moon < offsets.size(); ++moon) {
-        const double earlier = sky.fromEarth[moon].depthKm / lightKmPerDay;
+        const double earlier = sky.fromEarth[moon].depthKm / ephemeris::lightKmPerDay;
         offsets[moon] = ephemeris::jupiterSkyAt(utJulianDay - earlier).fromEarth[moon];
     }
     return offsets;
@@ -88,7 +88,8 @@ void writePositions(std::ostream& out, const EventsOptions& options, double from
     out << (text ? textHeadingOf(from, to, step, withSeconds)
                  : "utc,moon,along_km,across_km,east_km,north_km,depth_km\n");
     for (long long seconds = from; seconds < to && out; seconds += step * 60LL) {
-        const auto offsets = apparentOffsetsAt(double(seconds) / 86400 + 2440587.5);
+        const auto offsets =
+            apparentOffsetsAt(double(seconds) / 86400 + ephemeris::unixEpochJulianDay);
         out << (text ? textLineOf(seconds, offsets, withSeconds) : csvRowsOf(seconds, offsets));
     }
 }
