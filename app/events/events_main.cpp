@@ -3,7 +3,9 @@
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
+#include "app/common/home_site.h"
 #include "app/common/option_table.h"
 #include "app/common/print_whole.h"
 #include "app/common/unusable_tz.h"
@@ -18,9 +20,13 @@ int main(int argc, char** argv) {
     const std::time_t now = std::time(nullptr);
     double fromUt = 0;
     try {
-        options = parseEventsOptions({argv + 1, argv + argc});
-        if (!options.showHelp && !options.showVersion) fromUt = spanStartUt(options, now);
+        options = parseEventsOptions({argv + 1, argv + argc}, readHomeSite);
+        if (!options.showHelp && !options.showVersion && !options.saveSite)
+            fromUt = spanStartUt(options, now);
     } catch (const std::invalid_argument& e) {
+        std::cerr << "moonscope-events: " << e.what() << '\n';
+        return 2;
+    } catch (const HomeSiteError& e) {
         std::cerr << "moonscope-events: " << e.what() << '\n';
         return 2;
     }
@@ -34,6 +40,17 @@ int main(int argc, char** argv) {
     if (options.showHelp) return printWhole("moonscope-events", eventsUsage());
     if (options.showVersion)
         return printWhole("moonscope-events", "moonscope-events " MOONSCOPE_VERSION "\n");
+    if (options.saveSite) {
+        const HomeSite home{*options.site, options.siteName};
+        try {
+            const std::string path = saveHomeSite(home).string();
+            return printWhole("moonscope-events",
+                              "Saved " + siteNameOf(home) + " as the home site in " + path + '\n');
+        } catch (const std::exception& e) {
+            std::cerr << "moonscope-events: " << e.what() << '\n';
+            return 1;
+        }
+    }
     if (options.positions)
         return printWhole("moonscope-events",
                           [&](std::ostream& out) { writePositions(out, options, fromUt); });

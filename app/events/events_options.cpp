@@ -1,5 +1,6 @@
 #include "app/events/events_options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
@@ -54,14 +55,19 @@ void takeUtOffset(EventsOptions& options, const std::string& value) {
 }
 
 void takeSite(EventsOptions& options, const std::string& value) {
-    const std::size_t comma = value.find(',');
-    const auto latitude = exactNumberOf<double>(std::string_view(value).substr(0, comma));
-    const auto longitude = comma == std::string::npos
-                               ? std::nullopt
-                               : exactNumberOf<double>(std::string_view(value).substr(comma + 1));
-    if (!latitude || !longitude || std::fabs(*latitude) > 90 || std::fabs(*longitude) > 180)
+    options.site = siteOfText(value);
+    if (!options.site)
         refuse("--site", "LAT,LON in degrees, north and east positive, such as 48.85,2.35", value);
-    options.site = events::Site{*latitude, *longitude};
+}
+
+void takeSiteName(EventsOptions& options, const std::string& value) {
+    // The name is one line of the site file and of a header.
+    const bool control = std::any_of(value.begin(), value.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    });
+    if (value.empty() || value.size() > 60 || control || value.front() == ' ')
+        refuse("--site-name", "a name of 1 to 60 characters on one line", value);
+    options.siteName = value;
 }
 
 void takeFormat(EventsOptions& options, const std::string& value) {
@@ -94,6 +100,12 @@ const Option<EventsOptions> options[] = {
      "adds Jupiter's and the Sun's altitudes there; decimal\n"
      "degrees, north and east positive",
      takeSite},
+    {"--site-name", "NAME", "names the site in the headers and the calendar", takeSiteName},
+    {"--save-site", "",
+     "saves --site and --site-name as the home site and ends:\n"
+     "the site when no --site is given, in\n"
+     "$XDG_CONFIG_HOME/moonscope/site (~/.config/moonscope/site)",
+     [](EventsOptions& o, const std::string&) { o.saveSite = true; }},
     {"--visible", "",
      "keeps only the edges seen from the site: Jupiter above\n"
      "and the Sun below the altitudes that follow",
@@ -155,11 +167,21 @@ std::optional<double> parseUtMoment(const std::string& text) {
     return double(seconds) / 86400 + ephemeris::unixEpochJulianDay;
 }
 
-EventsOptions parseEventsOptions(const std::vector<std::string>& arguments) {
+EventsOptions parseEventsOptions(const std::vector<std::string>& arguments,
+                                 HomeSiteReader readHome) {
     EventsOptions result;
     takeOptions<EventsOptions>(options, arguments, result);
+    if ((result.saveSite || !result.siteName.empty()) && !result.site)
+        throw std::invalid_argument("--save-site and --site-name need --site LAT,LON");
+    if (result.saveSite) return result;
+    if (!result.site && !result.positions && readHome)
+        if (const std::optional<HomeSite> home = readHome()) {
+            result.site = home->site;
+            result.siteName = home->name;
+            result.homeSite = true;
+        }
     if (result.visible && !result.site)
-        throw std::invalid_argument("--visible needs --site LAT,LON (see --help)");
+        throw std::invalid_argument("--visible needs --site LAT,LON or a saved site (see --help)");
     if (result.local && result.utOffsetMinutes)
         throw std::invalid_argument("give --local or --ut-offset, not both");
     if (result.mutual && result.positions)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/home_site.h"
 #include "events/event_listing.h"
 #include "events/site_altitude.h"
 
@@ -19,6 +20,9 @@ struct EventsOptions {
     bool local = false;                  // local times by the zone's rules (TZ)
     std::optional<int> utOffsetMinutes;  // local times at this fixed offset: UT = local + it
     std::optional<events::Site> site;
+    std::string siteName;   // --site-name, or the saved site's name
+    bool homeSite = false;  // the site is the saved one, no --site being given
+    bool saveSite = false;  // saves --site as the home site instead of listing
     bool visible = false;
     double jupiterAbove = 5, sunBelow = -6;  // degrees of altitude, for --visible
     EventsFormat format = EventsFormat::text;
@@ -28,9 +32,13 @@ struct EventsOptions {
     bool mutual = false;             // the moons' mutual occultations and eclipses instead
 };
 
-// The arguments after the program's name. Throws std::invalid_argument with a one-line
-// message naming the option or value that is not valid.
-EventsOptions parseEventsOptions(const std::vector<std::string>& arguments);
+// The arguments after the program's name, the saved site (read by readHome, called only
+// when one is needed) standing for --site when none is given. Throws std::invalid_argument
+// with a one-line message naming the option or value that is not valid, and what readHome
+// throws.
+using HomeSiteReader = std::optional<HomeSite> (*)();
+EventsOptions parseEventsOptions(const std::vector<std::string>& arguments,
+                                 HomeSiteReader readHome = nullptr);
 
 // The UT Julian day of a date and time as --from takes it: YYYY-MM-DD, YYYY-MM-DDTHH:MM or
 // YYYY-MM-DDTHH:MM:SS.

@@ -37,13 +37,10 @@ std::string headingOf(const std::string& title, const EventsOptions& options, do
     std::string heading = title + " of Jupiter's moons from " + isoUtOf(from).substr(0, 10) + ' ' +
                           minuteOf(from, 0) + " to " + isoUtOf(to).substr(0, 10) + ' ' +
                           minuteOf(to, 0) + " UT\n";
-    if (options.site) {
-        char site[96];
-        std::snprintf(site, sizeof site,
-                      "Altitudes in degrees at latitude %.4f, longitude %.4f (east +)\n",
-                      options.site->latitudeDegrees, options.site->longitudeDegrees);
-        heading += site;
-    }
+    if (options.site)
+        heading += "Altitudes in degrees at " +
+                   std::string(options.homeSite ? "the home site, " : "") +
+                   siteNameOf({*options.site, options.siteName}) + " (east +)\n";
     return heading + key;
 }
 

@@ -154,6 +154,10 @@ TEST(ParseEventsOptions, RefusesWithOneLineNamingWhatIsWrong) {
         {{"--site", "48.85,2.35,0"}, "48.85,2.35,0"},
         {{"--site", "N48,E2"}, "N48,E2"},
         {{"--visible"}, "--site"},
+        {{"--save-site"}, "--site"},
+        {{"--site-name", "Berlin"}, "--site"},
+        {{"--site", "1,2", "--site-name", ""}, "--site-name"},
+        {{"--site", "1,2", "--site-name", "Ber\nlin"}, "Ber?lin"},
         {{"--jupiter-above", "high"}, "high"},
         {{"--sun-below", "-91"}, "-91"},
         {{"--format", "pdf"}, "pdf"},
@@ -201,4 +205,25 @@ TEST(ParseEventsOptions, RefusesWithOneLineNamingWhatIsWrong) {
             EXPECT_LT(message.size(), 160u) << message;
         }
     }
+}
+
+TEST(ParseEventsOptions, TakesTheSavedSiteOnlyWhenNoSiteIsGiven) {
+    static int reads;
+    reads = 0;
+    const HomeSiteReader berlin = [] {
+        ++reads;
+        return std::optional<HomeSite>({{52.52, 13.4}, "Berlin"});
+    };
+    const EventsOptions home = parseEventsOptions({"--visible"}, berlin);
+    ASSERT_TRUE(home.site);
+    EXPECT_EQ(home.site->latitudeDegrees, 52.52);
+    EXPECT_EQ(home.siteName, "Berlin");
+    EXPECT_TRUE(home.homeSite);
+    // A site given, one being saved, or the positions, which take none: the file is not read.
+    const EventsOptions given = parseEventsOptions({"--site", "1,2"}, berlin);
+    EXPECT_FALSE(given.homeSite);
+    EXPECT_EQ(given.siteName, "");
+    parseEventsOptions({"--site", "1,2", "--save-site"}, berlin);
+    EXPECT_FALSE(parseEventsOptions({"--positions"}, berlin).site);
+    EXPECT_EQ(reads, 1);
 }

@@ -16,6 +16,8 @@ events=$prefix/bin/moonscope-events
 [ -x "$events" ] || fail "bin/moonscope-events is not installed"
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
+# A configuration folder of the test's own, so that no user's saved site is read.
+export XDG_CONFIG_HOME=$work/config
 
 [ "$("$events" --version)" = "moonscope-events $("$2" --version | sed 's/^moonscope-replay //')" ] ||
     fail "--version does not give the version of the other programs"
@@ -54,9 +56,30 @@ assert any(e['SUMMARY'] == "Io crosses Jupiter" for e in found)
 assert len({str(e['UID']) for e in found}) == len(found)
 PYTHON
 
+# The home site: saved with its name, then read when no --site is given and named in the
+# header; a bad file is one line naming it, status 2, and nothing written.
+"$events" --site 52.52,13.40 --site-name Berlin --save-site >saved.txt
+grep -q "Berlin.*$XDG_CONFIG_HOME/moonscope/site" saved.txt || fail "--save-site did not say where: $(cat saved.txt)"
+grep -qx 'site 52.520000,13.400000' "$XDG_CONFIG_HOME/moonscope/site" &&
+    grep -qx 'name Berlin' "$XDG_CONFIG_HOME/moonscope/site" || fail "the site file is not as saved"
+"$events" --from 2016-01-02 --days 1 --visible >home.txt
+grep -qx 'Altitudes in degrees at the home site, Berlin, latitude 52.5200, longitude 13.4000 (east +)' \
+    home.txt || fail "the text does not name the home site: $(sed -n 2p home.txt)"
+"$events" --from 2016-01-02 --days 1 --site 40.71,-74.01 >given.txt
+grep -q 'latitude 40.7100' given.txt || fail "--site does not stand before the home site"
+for content in 'site 52.52' 'site 52.52,13.4\nwhere Berlin'; do
+    printf "$content\n" >"$XDG_CONFIG_HOME/moonscope/site"
+    status=0
+    "$events" --from 2016-01-02 --days 1 >out.txt 2>err.txt || status=$?
+    [ "$status" -eq 2 ] && [ ! -s out.txt ] && [ "$(wc -l <err.txt)" -eq 1 ] &&
+        grep -q "$XDG_CONFIG_HOME/moonscope/site" err.txt ||
+        fail "a bad site file ($content) gave status $status and: $(cat err.txt)"
+done
+rm "$XDG_CONFIG_HOME/moonscope/site"
+
 # A bad command line: one line on standard error, nothing on standard output, status 2.
 for arguments in "--from 2016-02-30" "--site 91,0" "--days 0" "--format pdf" "--visible" \
-    "--bogus" "--from 1500-01-01"; do
+    "--bogus" "--from 1500-01-01" "--save-site" "--site-name Berlin"; do
     status=0
     # shellcheck disable=SC2086
     "$events" $arguments >out.txt 2>err.txt || status=$?
