@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
             std::cerr << "moonscope: TZ " << quotedValue(*tz, '\'')
                       << " not understood, offset 0 (UT)\n";
     try {
-        WindowDevice window({.fullScreen = options.fullScreen,
+        WindowDevice window({.title = windowTitle(options),
+                             .fullScreen = options.fullScreen,
                              .pacing = options.fast ? Pacing::Fast : Pacing::Frames,
                              .icon = programIcon});
         TypedAheadDevice device(window, typedUtOffset(options));

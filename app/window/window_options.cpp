@@ -5,6 +5,7 @@
 
 #include "app/common/moons_option.h"
 #include "app/common/option_table.h"
+#include "core/precise_model.h"
 #include "core/ut_offset.h"
 #include "display/devices/local_zone.h"
 
@@ -68,4 +69,9 @@ std::string typedUtOffset(const WindowOptions& options) {
     const std::string answer =
         *options.utOffset == "auto" ? utOffsetAnswer(localUtOffsetMinutes()) : *options.utOffset;
     return answer + "\r";
+}
+
+const char* windowTitle(const WindowOptions& options) {
+    return options.moons.placeInKm == preciseModel.placeInKm ? "Moonscope Plotter (precise)"
+                                                             : "Moonscope Plotter";
 }

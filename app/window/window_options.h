@@ -25,5 +25,9 @@ WindowOptions parseWindowOptions(const std::vector<std::string>& arguments);
 // What --ut-offset types at the title screen, Enter included; nothing without it.
 std::string typedUtOffset(const WindowOptions& options);
 
+// The window's title: the program's name, saying "precise" when the moons come from the
+// precise ephemeris, so that a screen of real places is not taken for the program's own.
+const char* windowTitle(const WindowOptions& options);
+
 // What --help prints.
 std::string windowUsage();

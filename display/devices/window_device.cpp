@@ -25,7 +25,6 @@
 
 namespace {
 
-const char* const windowTitle = "Moonscope Plotter";
 // The smallest window: the 4:3 area of 640 x 480 keeps every row and column of the screen.
 constexpr int smallestWidth = screenWidth;
 constexpr int smallestHeight = shownScreenHeight;
@@ -212,7 +211,7 @@ struct WindowDevice::Window {
         int width = 0, height = 0;
         chooseWindowSize(width, height);
         window = checked(WindowHandle{SDL_CreateWindow(
-            windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+            settings.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                 (settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))});
         setIcon(window.get(), settings.icon);

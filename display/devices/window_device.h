@@ -12,11 +12,12 @@ struct WindowUnavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The screen in a desktop window titled "Moonscope Plotter", with the proportions of the 4:3
+// The screen in a desktop window, titled as the settings say, with the proportions of the 4:3
 // monitor it was made for, its pixels even at any size; F11 or Alt+Enter switch to full
 // screen. The window sets the program's pace (see Pacing). Closing the window ends the run
 // (EndOfRun).
 struct WindowSettings {
+    const char* title = "Moonscope Plotter";
     bool fullScreen = false;  // opens in full screen
     Pacing pacing = Pacing::Frames;
     WindowIcon icon{};  // none: the desktop's own

@@ -36,6 +36,13 @@ TEST(ParseWindowOptions, TakesEveryOption) {
     EXPECT_EQ(parseWindowOptions({"--ut-offset", "1", "--ut-offset", "2"}).utOffset, "2");
 }
 
+TEST(WindowTitle, SaysPreciseOnlyForThePreciseMoons) {
+    EXPECT_STREQ(windowTitle(parseWindowOptions({})), "Moonscope Plotter");
+    EXPECT_STREQ(windowTitle(parseWindowOptions({"--moons", "pinned"})), "Moonscope Plotter");
+    EXPECT_STREQ(windowTitle(parseWindowOptions({"--moons", "precise"})),
+                 "Moonscope Plotter (precise)");
+}
+
 TEST(ParseWindowOptions, RefusesWithOneLineNamingWhatIsWrong) {
     struct Case {
         std::vector<std::string> arguments;

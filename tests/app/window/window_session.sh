@@ -86,9 +86,11 @@ wait_until() {  # SECONDS COMMAND...
     done
 }
 
-# The window shown; looked up afresh each time, as a window may be replaced while it opens.
+# The window shown, by its whole title; looked up afresh each time, as a window may be
+# replaced while it opens.
+window_title='Moonscope Plotter'
 find_window() {
-    window=$(xdotool search --onlyvisible --name '^Moonscope Plotter$' 2>/dev/null | tail -n1 || true)
+    window=$(xdotool search --onlyvisible --name "^$window_title\$" 2>/dev/null | tail -n1 || true)
     [ -n "$window" ]
 }
 shown_or_ended() { alive && find_window; }

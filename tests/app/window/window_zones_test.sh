@@ -42,10 +42,13 @@ expect_end Return 0
 replay_at '-5.5\r' india-precise.png --moons precise
 cmp -s "$work/india.png" "$work/india-precise.png" &&
     { echo "window_zones_test: --moons precise drew the program's own model" >&2; exit 1; }
+# Its title says so: the window is found only by "Moonscope Plotter (precise)".
+window_title='Moonscope Plotter \(precise\)'
 start_program "$india" --fast --ut-offset -5:30 --moons precise
 expect_screen "with --moons precise" india-precise.png
 send_key x
 expect_end Return 0
+window_title='Moonscope Plotter'
 start_program "$europe" --fast --ut-offset auto
 expect_screen "with --ut-offset auto in Central Europe in summer" europe.png
 send_key x
