@@ -21,7 +21,8 @@
 // added up, less for the others). A moment then costs one sine and cosine for the carrier,
 // its powers by multiplication and a quintic for each power in use (155 for the four moons),
 // instead of a sine and a cosine for each of the 490 terms; the ends of a day are summed once
-// for all the moments between them. A moment's result depends on nothing but the moment.
+// for all the moments between them, and those of eight days from one sine and cosine a term.
+// A moment's result depends on nothing but the moment.
 
 namespace ephemeris {
 namespace {
@@ -61,10 +62,22 @@ double carrier() {
     return figures::l12Moons[2].lambdaRate;
 }
 
+// Nodes come in blocks of eight days: each term is turned to a node from the block's first,
+// where it is summed afresh, by a turn it keeps for each node of the block; so a node costs a
+// product a term, and a result still depends on nothing but the moment.
+constexpr int blockCells = 8;
+
+// A term as the nodes need it: its rest of frequency and its turns over 0 .. 7 cells.
+struct SlowTerm {
+    Term term;
+    double rest;
+    std::array<Complex, blockCells> turns;
+};
+
 // The terms of one series (0 .. 3: a, l, z, zeta) that share the carrier's power.
 struct Group {
     int series, power;
-    std::vector<Term> terms;
+    std::vector<SlowTerm> terms;
 };
 
 // A moon's groups in the order of their series, where each series begins among them, their
@@ -89,7 +102,11 @@ std::array<MoonGroups, 4> groupTerms() {
                     return g.series == s && g.power == power;
                 });
                 if (group == groups.end()) group = groups.insert(groups.end(), {s, power, {}});
-                group->terms.push_back(term);
+                SlowTerm slow = {term, term.frequency - power * carrier(), {}};
+                for (int k = 0; k < blockCells; ++k)
+                    slow.turns[k] = complex(std::cos(slow.rest * k * cellDays),
+                                            std::sin(slow.rest * k * cellDays));
+                group->terms.push_back(slow);
                 moons[m].lowest = std::min(moons[m].lowest, power);
                 moons[m].highest = std::max(moons[m].highest, power);
             }
@@ -116,15 +133,16 @@ struct End {
     Complex value, first, second;
 };
 
-End endOf(const Group& group, double t) {
+// From each term's slow factor at its block's first node (starts, in the group's order) and
+// the node's place k in the block.
+End endOf(const Group& group, const Complex* starts, int k) {
     End end = {};
-    const double shift = group.power * carrier();
-    for (const Term& term : group.terms) {
-        const double rest = term.frequency - shift, angle = term.phase + rest * t;
-        const Complex part = term.amplitude * complex(std::cos(angle), std::sin(angle));
+    for (std::size_t j = 0; j < group.terms.size(); ++j) {
+        const SlowTerm& slow = group.terms[j];
+        const Complex part = slow.term.amplitude * (starts[j] * slow.turns[k]);
         end.value = end.value + part;
-        end.first = end.first + rest * complex(-part.im(), part.re());
-        end.second = end.second - rest * rest * part;
+        end.first = end.first + slow.rest * complex(-part.im(), part.re());
+        end.second = end.second - slow.rest * slow.rest * part;
     }
     end.first = cellDays * end.first;
     end.second = cellDays * cellDays * end.second;
@@ -159,18 +177,44 @@ struct Cell {
     std::int64_t number = std::numeric_limits<std::int64_t>::min();
     std::vector<Quintic> groups;
 };
+// Every term's slow factor at a block's first node, the groups' terms one after another.
+struct Block {
+    std::int64_t number = std::numeric_limits<std::int64_t>::min();
+    std::vector<Complex> starts;
+};
 struct MoonCache {
+    std::array<Block, 2> blocks;
     std::array<Ends, slots> ends;
     std::array<Cell, slots> cells;
 };
 
+const Block& blockAt(MoonCache& cache, const MoonGroups& moon, std::int64_t number) {
+    Block& block = cache.blocks[number & 1];
+    if (block.number != number) {
+        block.number = number;
+        block.starts.clear();
+        const double t = number * blockCells * cellDays;
+        for (const Group& group : moon.groups)
+            for (const SlowTerm& slow : group.terms) {
+                const double angle = slow.term.phase + slow.rest * t;
+                block.starts.push_back(complex(std::cos(angle), std::sin(angle)));
+            }
+    }
+    return block;
+}
+
 const std::vector<End>& endsAt(MoonCache& cache, const MoonGroups& moon, std::int64_t number) {
     Ends& ends = cache.ends[number & (slots - 1)];
     if (ends.number != number) {
+        // The block's number rounds down, for nodes before the epoch too.
+        const std::int64_t block = (number >= 0 ? number : number - (blockCells - 1)) / blockCells;
+        const Complex* starts = blockAt(cache, moon, block).starts.data();
         ends.number = number;
         ends.groups.clear();
-        for (const Group& group : moon.groups)
-            ends.groups.push_back(endOf(group, number * cellDays));
+        for (const Group& group : moon.groups) {
+            ends.groups.push_back(endOf(group, starts, int(number - block * blockCells)));
+            starts += group.terms.size();
+        }
     }
     return ends.groups;
 }
