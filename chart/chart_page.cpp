@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "chart/chart_fonts.h"
 #include "chart/moon_styles.h"
@@ -144,7 +145,7 @@ void drawMutualMarks(cairo_t* cr, const ChartPage& page) {
                      y = yOnPage(l, page.bands, mark.utJulianDay);
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, x, y, 0.6, 0, 2 * M_PI);
+        cairo_arc(cr, x, y, 0.6, 0, 2 * std::numbers::pi);
         cairo_stroke(cr);
         const bool right = x > l.centreX();
         showText(cr, fonts.regular, 4.5, right ? x + 1 : x - 1, y + 0.6,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/jupiter_sky.h"
@@ -96,6 +95,18 @@ double contactOf(const Passage& passage, double middle, double atMiddle, double 
     }
 }
 
+bool behindJupiter(const Silhouette& s) {
+    return s.depthKm > 0 && s.missKm < ephemeris::jupiterEquatorialRadiusKm;
+}
+
+// A caster in Jupiter's shadow casts none of its own: no eclipse happens.
+bool casterDark(const Passage& p, double middle) {
+    return p.phenomenon == Phenomenon::eclipse &&
+           behindJupiter(
+               silhouetteOf(viewpointsAt(*p.track, middle).sun,
+                            ephemeris::moonAroundJupiter(p.front, middle + p.frontDelayDays)));
+}
+
 MutualEvent eventOf(const Passage& p, double start, double middle, double end) {
     const Overlap at = overlapAt(p, middle);
     const JupiterTrack& track = *p.track;
@@ -103,9 +114,6 @@ MutualEvent eventOf(const Passage& p, double start, double middle, double end) {
     const Vector back = ephemeris::moonAroundJupiter(p.back, middle + p.backDelayDays);
     const Silhouette fromEarth = silhouetteOf(views.earth, back);
     const Silhouette fromSun = silhouetteOf(views.sun, back);
-    const auto behindJupiter = [](const Silhouette& s) {
-        return s.depthKm > 0 && s.missKm < ephemeris::jupiterEquatorialRadiusKm;
-    };
     const Vector sight = ephemeris::unit(jupiterPlaceAt(track, middle).fromEarthKm);
     const double onSky = separationAcross(back, {0, 0, 0}, sight);
     return {p.front,
@@ -154,7 +162,7 @@ void searchStretch(const JupiterTrack& track, Phenomenon kind, int a, int b, dou
             if (separation(start + k * step) < separation(middle)) middle = start + k * step;
         middle = leastOf(separation, std::max(start, middle - step), std::min(end, middle + step),
                          0.1 * secondDays);
-        found.push_back(eventOf(passage, start, middle, end));
+        if (!casterDark(passage, middle)) found.push_back(eventOf(passage, start, middle, end));
         lastEnd = end;
     }
 }

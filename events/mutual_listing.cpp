@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/jupiter_sky.h"
@@ -30,7 +31,8 @@ PlaneAngles planeAnglesAt(double ut) {
         ephemeris::jupiterFromSun((tt - ephemeris::j2000JulianDay) / ephemeris::daysPerMillennium);
     const ephemeris::Vector pole = ephemeris::jupiterPole();
     const auto degrees = [&](ephemeris::Vector v) {
-        return std::abs(std::asin(ephemeris::dot(ephemeris::unit(v), pole))) * 180 / M_PI;
+        return std::abs(std::asin(ephemeris::dot(ephemeris::unit(v), pole))) * 180 /
+               std::numbers::pi;
     };
     return {degrees(sky.earthToJupiterAu), degrees(fromSun)};
 }

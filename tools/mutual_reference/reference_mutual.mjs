@@ -224,6 +224,8 @@ for (const e of found) {
     const tt = ttOf(middle), earth = earthAt(tt), jupiter = jupiterAt(d.B.t);
     const back = sub(d.B.place, jupiter);
     const hidden = behindJupiter(back, sub(jupiter, earth)) || behindJupiter(back, jupiter);
+    // A caster in Jupiter's shadow casts none: no eclipse.
+    if (e.kind === 'e' && behindJupiter(sub(d.caster, jupiter), jupiter)) continue;
     const toJupiter = sub(jupiter, earth);
     const distance = angle(sub(d.B.place, earth), toJupiter) * norm(toJupiter) / equatorialKm;
     const rate = ut => Math.abs(marginOf(discsAt(e.kind, e.a, e.b, ut + second)) -
