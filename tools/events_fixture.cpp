@@ -36,9 +36,13 @@ constexpr Span spans[] = {
     {"2016-01-01", "2016-02-01", "a month of every moon; the published predictions' days first"},
     {"2025-05-20", "2025-05-30", "Callisto's shadow grazing the disc; then its full passages"},
     {"2028-03-12", "2028-03-17",
-     "shadows that begin and end off the part seen; Callisto occulted within an eclipse"},
+     "shadows beginning and ending off the part seen, near the limb at opposition; Callisto "
+     "occulted within an eclipse"},
     {"2028-09-24", "2028-09-25", "Callisto passing a hair outside the disc before it"},
     {"2037-03-20", "2037-03-23", "Callisto's shadow passing a hair outside the disc"},
+    {"2129-06-01", "2129-06-02",
+     "Callisto's shadow beginning and ending off the part seen, 14 and 3 s of its path from the "
+     "limb"},
 };
 
 double utOfDate(const char* date) {

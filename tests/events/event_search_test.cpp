@@ -140,8 +140,13 @@ std::vector<FixtureSpan> readFixture() {
         std::vector<std::string> fields;
         std::stringstream row(line);
         for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
-        if (fields.size() == 4 && fields[0] == "span")
-            spans.push_back({fields[1], fields[2], fields[3], {}});
+        // A span's why is the rest of its line, commas and all.
+        if (fields.size() >= 4 && fields[0] == "span")
+            spans.push_back(
+                {fields[1],
+                 fields[2],
+                 line.substr(fields[0].size() + fields[1].size() + fields[2].size() + 3),
+                 {}});
         if (fields.size() != 6 || fields[0] != "edge" || spans.empty()) continue;
         const char* const moons[] = {"io", "europa", "ganymede", "callisto"};
         const char* const phenomena[] = {"transit", "shadow", "occultation", "eclipse"};
@@ -157,7 +162,7 @@ std::vector<FixtureSpan> readFixture() {
 
 TEST(FindEvents, FindsEveryEdgeOfAPlainSearchOnTheSameGeometryWithinASecond) {
     const std::vector<FixtureSpan> spans = readFixture();
-    ASSERT_EQ(spans.size(), 5u) << "tests/events/edges_fixture.csv not read whole";
+    ASSERT_EQ(spans.size(), 6u) << "tests/events/edges_fixture.csv not read whole";
     for (const FixtureSpan& span : spans) {
         SCOPED_TRACE(span.from + " to " + span.to + ": " + span.why);
         const std::vector<Edge> got =
