@@ -56,7 +56,8 @@ int createBeside(const std::filesystem::path& placed, std::string& name) {
 }
 
 // The extended attributes of the file replaced, its ACL among them; one the process may not
-// set, or that changed while it was read, is left out.
+// set, or that changed while it was read, is left out. So are file capabilities, which a write
+// into the file itself would drop: a root run must not hand them to the bytes it writes.
 void copyAttributes(const char* from, int to) {
     ssize_t size = listxattr(from, nullptr, 0);
     if (size <= 0) return;
@@ -66,6 +67,7 @@ void copyAttributes(const char* from, int to) {
     names.resize(std::size_t(size));
     for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
         const char* name = names.c_str() + at;
+        if (std::strcmp(name, "security.capability") == 0) continue;
         ssize_t length = getxattr(from, name, nullptr, 0);
         if (length < 0) continue;
         std::string value(std::size_t(length), '\0');

@@ -30,7 +30,8 @@ struct OutputFileError : std::runtime_error {
 // may not write, is refused before anything is written. A replaced file keeps its mode, its
 // extended attributes (its ACL among them) and its owner and group, as far as the process
 // may set them: root keeps them all; a user keeps the group where they are a member of it,
-// and becomes the owner; an attribute the user may not set (a security label) is left out.
+// and becomes the owner; an attribute the user may not set (a security label) is left out,
+// and file capabilities are dropped, as a write into the file would drop them.
 // A new file gets the umask's mode and the folder's default ACL.
 //
 // Writing never throws: the first failure is kept and commit() reports it, so a C library's

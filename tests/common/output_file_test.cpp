@@ -265,7 +265,7 @@ TEST(OutputFile, AReplacedFileKeepsItsOwnerAndGroupWhereTheProcessMaySetThem) {
     }
 }
 
-TEST(OutputFile, AReplacedFileKeepsItsExtendedAttributesAndItsAcl) {
+TEST(OutputFile, AReplacedFileKeepsItsExtendedAttributesAndItsAclButNoCapability) {
     const TempFolder folder;
     const fs::path target = folder.write("out", "old bytes\n");
     const std::string acl = aclReadableByNobody();
@@ -280,6 +280,17 @@ TEST(OutputFile, AReplacedFileKeepsItsExtendedAttributesAndItsAcl) {
     EXPECT_EQ(attributeOf(target, "user.note"), "kept");
     EXPECT_EQ(attributeOf(target, "system.posix_acl_access"), acl);
     EXPECT_EQ(modeOf(target), 0640u);
+
+    // A file capability (CAP_NET_BIND_SERVICE permitted), which only root may set. Replaced by
+    // an empty file, which no write has stripped of it.
+    const fs::path program = folder.write("program", "old bytes\n");
+    const uint32_t capability[5] = {0x02000000, 1u << 10, 0, 0, 0};
+    if (setxattr(program.c_str(), "security.capability", capability, sizeof capability, 0) != 0)
+        GTEST_SKIP() << "no file capability could be set here (needs root)";
+    OutputFile empty(program);
+    empty.commit();
+    EXPECT_EQ(bytesOf(program), "");
+    EXPECT_EQ(getxattr(program.c_str(), "security.capability", nullptr, 0), -1);
 }
 
 // Replacing it would undo its protection, though the folder lets the user make files.
