@@ -109,16 +109,16 @@ static void BM_JupiterSkyAtBy75Terms(benchmark::State& state) {
 BENCHMARK(BM_JupiterSkyAtBy75Terms)->Unit(benchmark::kMicrosecond);
 
 // The libm calls that BM_JupiterSkyAt makes for a moment, counted over 4800 of its moments
-// half an hour apart (a library that counts each call, put before libm): 26 sine and cosine
+// half an hour apart (a library that counts each call, put before libm): 33 sine and cosine
 // pairs, 5 cosines, 4 remainders, 5 floors, 3 arctangents, an arc cosine and an arc sine,
-// the sums of the terms at each day's end shared out among the day's moments. The goal of
-// BM_JupiterSkyAt, 3 us, is some 5 times these on this kind of machine: the ratio of the two
-// in one run is the goal on a loaded machine.
+// the sums at the nodes of the moons' and the planets' series shared out among the moments
+// between. The goal of BM_JupiterSkyAt, 3 us, is some 4 times these on this kind of
+// machine: the ratio of the two in one run is the goal on a loaded machine.
 static void BM_LibmCallsOfJupiterSkyAt(benchmark::State& state) {
     double x = 1000.5;
     for (auto _ : state) {
         double sum = 0;
-        for (int i = 0; i < 26; ++i) sum += std::sin(x + i) * std::cos(x + i);
+        for (int i = 0; i < 33; ++i) sum += std::sin(x + i) * std::cos(x + i);
         for (int i = 0; i < 5; ++i) sum += std::cos(x - i);
         for (int i = 0; i < 4; ++i) sum += std::remainder(x * (i + 1), 2 * std::numbers::pi);
         for (int i = 0; i < 5; ++i) sum += std::floor(x / (i + 1));

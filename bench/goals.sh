@@ -74,7 +74,7 @@ row "a date step (BM_DateStep)" "< 20 us" "36.6 us" "$(figure BM_DateStep "$time
 row "a help view and return (BM_HelpViewAndReturn)" "< 70 us" "151 us" "$(figure BM_HelpViewAndReturn "$timed")"
 row "--png: the main display to a synced file (BM_PngOfMainDisplay)" "< 1.5 ms" "6.26 ms" "$(figure BM_PngOfMainDisplay "$timed")"
 row "a precise moment: four moons, light time (BM_JupiterSkyAt)" "< 3 us" "-" "$(figure BM_JupiterSkyAt "$timed")"
-row "  against its libm calls (BM_LibmCallsOfJupiterSkyAt)" "< 5" "-" "$(ratio BM_JupiterSkyAt BM_LibmCallsOfJupiterSkyAt "$timed")"
+row "  against its libm calls (BM_LibmCallsOfJupiterSkyAt)" "< 4" "-" "$(ratio BM_JupiterSkyAt BM_LibmCallsOfJupiterSkyAt "$timed")"
 row "  against the sum of 75 terms (BM_JupiterSkyAtBy75Terms)" "< 1" "-" "$(ratio BM_JupiterSkyAt BM_JupiterSkyAtBy75Terms "$timed")"
 row "a month's chart as a PDF, written and synced (BM_MonthPdf)" "< 150 ms" "-" "$(figure BM_MonthPdf "$chart")"
 row "  against its floor, its drawing replayed (BM_MonthPdfFloor)" "< 1.3" "-" "$(ratio BM_MonthPdf BM_MonthPdfFloor "$chart")"
@@ -85,9 +85,9 @@ row "  the SVG's size (moonscope-chart 2027-01 -o month.svg)" "< 1000 kB" "-" "$
 row "a year of charts, 12 PDFs (BM_YearOfPdfs)" "< 2 s" "-" "$(figure BM_YearOfPdfs "$chart")"
 row "a year of the four moons' events (BM_EventsOfAYear)" "< 20 ms" "-" "$(figure BM_EventsOfAYear "$events")"
 row "  a century of them (BM_EventsOfACentury)" "< 2 s" "-" "$(figure BM_EventsOfACentury/iterations:1 "$events")"
-# The events' goals in the libm calls of a precise moment (0.6 us on this kind of machine).
-row "  a year against a moment's libm calls" "< 3.3e+04" "-" "$(ratio BM_EventsOfAYear BM_LibmCallsOfJupiterSkyAt "$events"$'\n'"$timed")"
-row "  a century against them" "< 3.3e+06" "-" "$(ratio BM_EventsOfACentury/iterations:1 BM_LibmCallsOfJupiterSkyAt "$events"$'\n'"$timed")"
+# The events' goals in the libm calls of a precise moment (0.7 us on this kind of machine).
+row "  a year against a moment's libm calls" "< 2.8e+04" "-" "$(ratio BM_EventsOfAYear BM_LibmCallsOfJupiterSkyAt "$events"$'\n'"$timed")"
+row "  a century against them" "< 2.8e+06" "-" "$(ratio BM_EventsOfACentury/iterations:1 BM_LibmCallsOfJupiterSkyAt "$events"$'\n'"$timed")"
 row "a round of 40 date steps and a help view, 10 rounds" "flat" "2.1 ms" "$(each BM_DateStepsAndHelpViews/10/iterations:1 10 ms)"
 row "  the same, 1000 rounds" "flat" "2.1 ms" "$(each BM_DateStepsAndHelpViews/1000/iterations:1 1000 ms)"
 row "  peak resident growth after the first round, 1000 rounds" "flat" "0 KiB" "$(growth BM_DateStepsAndHelpViews/1000/iterations:1)"

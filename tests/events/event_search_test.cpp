@@ -114,8 +114,8 @@ TEST(FindEvents, MatchesThePublishedPredictionsOfJanuary2016WithinAMinute) {
                     seconds);
         // By the whole theory Callisto's occultation of the 3rd ends 67 s before the printed
         // minute, 63 s with its orbit corrected to JPL's ephemeris (by its 75 largest terms,
-        // 21 s): its edges shift by a minute for each 100 km
-        // or so that the moon's path is moved across the disc, slant as it meets the limb.
+        // 21 s): its edges shift by a minute for each 100 km or so that the moon's path is
+        // moved across the disc, slant as it meets the limb.
         EXPECT_LT(std::abs(seconds), line.moon == callisto ? 75 : 60);
     }
     // The published list leaves out the edges that cannot be seen, and so do we: no others.
