@@ -405,6 +405,19 @@ TEST(OutputFile, EverySignalThatEndsTheProgramRemovesTheNewFilesAndEndsItAsItWou
         EXPECT_EQ(bytesOf(target), "old bytes\n");
         EXPECT_EQ(namesIn(folder.path()), (std::set<std::string>{"first", "out"}));
     }
+    // SIGXFSZ from another process, not from a write past the limit, ends the program too.
+    const TempFolder folder;
+    EXPECT_EXIT(signalWhileWriting(folder.path(),
+                                   [] {
+                                       if (fork() == 0) {
+                                           kill(getppid(), SIGXFSZ);
+                                           _exit(0);
+                                       }
+                                       alarm(10);  // ended by SIGALRM if it was let pass
+                                       for (;;) pause();
+                                   }),
+                testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"first"});
 }
 
 // The crashes themselves, not a signal sent: a bad address, and a stack used up, which the
