@@ -23,7 +23,7 @@ run_benchmarks() {
 }
 timed=$(run_benchmarks '^BM_(ForecastPass|LivePass|ForecastSweep|DateStep|HelpViewAndReturn|PngOfMainDisplay|JupiterSkyAt|JupiterSkyAtBy75Terms|LibmCallsOfJupiterSkyAt)$' $repetitions)
 chart=$(run_benchmarks '^BM_(MonthPdf|MonthSvg|MonthPdfFloor|MonthSvgFloor|YearOfPdfs)$' $repetitions)
-events=$(run_benchmarks '^BM_(EventsOfAYear|EventsOfACentury/iterations:1)$' $repetitions)
+events=$(run_benchmarks '^BM_(EventsOfAYear|EventsOfACentury/iterations:1|MutualEventsOfASeason)$' $repetitions)
 flat=$(run_benchmarks '^BM_(DateStepsAndHelpViews/(10|1000)|LivePasses/(1000|1000000))/' 3)
 figure() { awk -v name="$1" '$1 == name { printf "%.3g %s", $2, $3 }' <<<"$2"; }
 # The first benchmark's time over the second's, each in its own unit; a loaded machine
@@ -88,6 +88,8 @@ row "  a century of them (BM_EventsOfACentury)" "< 2 s" "-" "$(figure BM_EventsO
 # The events' goals in the libm calls of a precise moment (0.7 us on this kind of machine).
 row "  a year against a moment's libm calls" "< 2.8e+04" "-" "$(ratio BM_EventsOfAYear BM_LibmCallsOfJupiterSkyAt "$events"$'\n'"$timed")"
 row "  a century against them" "< 2.8e+06" "-" "$(ratio BM_EventsOfACentury/iterations:1 BM_LibmCallsOfJupiterSkyAt "$events"$'\n'"$timed")"
+row "a season of mutual events (BM_MutualEventsOfASeason)" "< 200 ms" "-" "$(figure BM_MutualEventsOfASeason "$events")"
+row "  against a year of the moons' events" "< 10" "-" "$(ratio BM_MutualEventsOfASeason BM_EventsOfAYear "$events")"
 row "a round of 40 date steps and a help view, 10 rounds" "flat" "2.1 ms" "$(each BM_DateStepsAndHelpViews/10/iterations:1 10 ms)"
 row "  the same, 1000 rounds" "flat" "2.1 ms" "$(each BM_DateStepsAndHelpViews/1000/iterations:1 1000 ms)"
 row "  peak resident growth after the first round, 1000 rounds" "flat" "0 KiB" "$(growth BM_DateStepsAndHelpViews/1000/iterations:1)"
