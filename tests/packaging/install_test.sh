@@ -9,8 +9,9 @@ build=$(realpath "$(dirname "$1")/..")
 for tool in desktop-file-validate appstreamcli man; do
     command -v "$tool" >/dev/null || { echo "install_test: $tool is missing" >&2; exit 1; }
 done
-# Beside the build, not in /tmp: a data folder below one that others may write is not read.
-work=$(mktemp -d -p "$build" install.XXXXXX)
+source "$(dirname "$0")/../support/closed_folder.sh"
+work=$(closed_work_folder "$build" "$HOME")
+[ -n "$work" ] || { echo "install_test: skipped, no folder closed to others above $build or in HOME"; exit 0; }
 trap 'rm -rf "$work"' EXIT
 fail() { echo "install_test: $1" >&2; exit 1; }
 

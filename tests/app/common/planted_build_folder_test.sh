@@ -12,8 +12,10 @@
 # Usage: planted_build_folder_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
 set -euo pipefail
 source=$(realpath "$3") build=$(realpath "$(dirname "$1")/..")
-# Beside the suite's build, not in /tmp, which others may write.
-work=$(mktemp -d -p "$build" planted.XXXXXX)
+source "$(dirname "$0")/../../support/closed_folder.sh"
+work=$(closed_work_folder "$build" "$HOME")
+[ -n "$work" ] ||
+    { echo "planted_build_folder_test: skipped, no folder closed to others above $build or in HOME"; exit 0; }
 shared=$(mktemp -d)
 trap 'rm -rf "$work" "$shared"' EXIT
 fail() { echo "planted_build_folder_test: $1" >&2; exit 1; }
