@@ -57,7 +57,7 @@ Vector moonBy75Terms(int moon, double t) {
 
 // jupiterSkyAt as it was with the 75 terms: the same steps, every series summed in full.
 JupiterSky skyBy75Terms(double utJulianDay) {
-    const double lightAuPerDay = 299792.458 * 86400 / kmPerAu;
+    const double lightAuPerDay = lightKmPerDay / kmPerAu;
     const double tt = ttJulianDay(utJulianDay);
     const Vector earth = earthFromSun((tt - j2000JulianDay) / daysPerMillennium);
     const Motion now = jupiterMotionFromSun((tt - j2000JulianDay) / daysPerMillennium);

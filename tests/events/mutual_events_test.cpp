@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ephemeris/galilean_moons.h"
+#include "ephemeris/time_scales.h"
 #include "events/jupiter_track.h"
 #include "events/mutual_passage.h"
 
@@ -34,7 +35,7 @@ double utOf(const std::string& text) {
     tm.tm_year -= 1900;
     tm.tm_mon -= 1;
     tm.tm_sec = second;
-    return double(timegm(&tm)) / 86400 + 2440587.5;
+    return double(timegm(&tm)) / 86400 + ephemeris::unixEpochJulianDay;
 }
 
 const MutualEvent* nearest(const std::vector<MutualEvent>& found, int front, Phenomenon kind,

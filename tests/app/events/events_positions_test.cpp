@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double lightKmPerDay = 299792.458 * 86400;
-
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -100,7 +98,7 @@ TEST(ApparentOffsetsAt, SeesEachMoonWhenItsOwnLightLeft) {
             const std::size_t m = std::size_t(moon);
             const double kmPerSecond =
                 (after.fromEarth[m].alongKm - before.fromEarth[m].alongKm) / 60;
-            const double seconds = now.fromEarth[m].depthKm / 299792.458;
+            const double seconds = now.fromEarth[m].depthKm * 86400 / ephemeris::lightKmPerDay;
             EXPECT_NEAR(apparent[m].alongKm, now.fromEarth[m].alongKm - seconds * kmPerSecond, 0.5);
             EXPECT_NEAR(apparent[m].depthKm, now.fromEarth[m].depthKm, 50);
         }
@@ -119,7 +117,7 @@ TEST(WritePositions, PutsEachMoonWhereJplDoesAlongJupitersEquator) {
             ut -= ephemeris::ttJulianDay(ut) - ephemeris::jupiterSkyAt(ut).lightTimeDays -
                   at.tdbJulianDay;
         // --from takes whole seconds: the moons are then seen this much later than the epoch.
-        ut = double(events::unixSecondsOf(ut)) / 86400 + 2440587.5;
+        ut = double(events::unixSecondsOf(ut)) / 86400 + ephemeris::unixEpochJulianDay;
         const ephemeris::JupiterSky sky = ephemeris::jupiterSkyAt(ut);
         const double seenLater = ephemeris::ttJulianDay(ut) - sky.lightTimeDays - at.tdbJulianDay;
         const ephemeris::SkyAxes axes =
@@ -134,7 +132,7 @@ TEST(WritePositions, PutsEachMoonWhereJplDoesAlongJupitersEquator) {
                                              s[2] * ephemeris::kmPerAu};
             const ephemeris::Vector velocity{s[3] * ephemeris::kmPerAu, s[4] * ephemeris::kmPerAu,
                                              s[5] * ephemeris::kmPerAu};
-            const double earlier = ephemeris::dot(position, axes.sight) / lightKmPerDay;
+            const double earlier = ephemeris::dot(position, axes.sight) / ephemeris::lightKmPerDay;
             const ephemeris::Vector seen = position + (seenLater - earlier) * velocity;
             char name[16];
             double along = 0;
