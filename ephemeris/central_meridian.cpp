@@ -31,7 +31,8 @@ double turned(double degrees) {
 CentralMeridian centralMeridianAt(double utJulianDay) {
     const JupiterSky sky = jupiterSkyAt(utJulianDay);
     // The prime meridians stood at W east of the node of Jupiter's equator on the Earth's
-    // (the IAU's systems I and II, Davies et al. 1986) when the light seen now left.
+    // (Systems I and II as the IAU's reports of the 1980s define them) when the light seen now
+    // left.
     const double days = ttJulianDay(utJulianDay) - sky.lightTimeDays - j2000JulianDay;
     const Vector pole = poleAt(days / 36525), node = unit(cross({0, 0, 1}, pole)),
                  ninety = cross(pole, node), toEarth = -1 * sky.earthToJupiterAu;

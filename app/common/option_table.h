@@ -25,7 +25,8 @@ inline std::string quotedValue(std::string_view value, char mark = '"') {
 }
 
 // A program's command line as a table, one line an option: its name, its value's name
-// (empty for an option without one), what --help says of it, and what it sets.
+// (empty for an option without one, in brackets for one that may be left out), what --help
+// says of it, and what it sets.
 template <typename Options>
 struct Option {
     std::string_view name;
@@ -50,7 +51,12 @@ void takeOptions(std::span<const Option<Options>> table, const std::vector<std::
                 quotedValue(arguments[i]) + " (see --help)");
         }
         std::string value;
-        if (!option->value.empty()) {
+        // A value's name in brackets is one that may be left out: the next argument is it
+        // unless it is another option.
+        if (option->value.starts_with('[')) {
+            if (i + 1 < arguments.size() && !arguments[i + 1].starts_with('-'))
+                value = arguments[++i];
+        } else if (!option->value.empty()) {
             if (i + 1 == arguments.size())
                 throw std::invalid_argument(std::string(option->name) +
                                             " needs a value (see --help)");

@@ -29,19 +29,33 @@ std::string degreesOf(const std::optional<double>& altitude) {
 void writeEventsCsv(std::ostream& out, const EventSource& source, const EventsOptions& options,
                     double fromUt, double toUt) {
     out << "utc,local,moon,phenomenon,edge,code,jupiter_altitude,sun_altitude\n";
+    // A row from the moment's times and altitudes and the four columns between them.
+    const auto write = [&](const ListedEdge& edge, const std::string& middle) {
+        const long long seconds = unixSecondsOf(edge.ut);
+        out << isoUtOf(seconds) + ',' +
+                   (edge.localOffsetSeconds ? isoLocalOf(seconds, *edge.localOffsetSeconds) : "") +
+                   ',' + middle + ',' + degreesOf(edge.jupiterAltitude) + ',' +
+                   degreesOf(edge.sunAltitude) + '\n';
+    };
+    // The Red Spot's transits, asked by --red-spot, in their place among the edges: of no
+    // moon, their one moment the middle.
+    const std::vector<ListedEdge> spot = listedRedSpotTransits(options, fromUt, toUt);
+    std::size_t next = 0;
+    const auto writeSpotBefore = [&](double ut) {
+        for (; next < spot.size() && spot[next].ut < ut; ++next)
+            write(spot[next], ",red spot transit,middle,GRS");
+    };
     events::listEdges(source, fromUt, toUt, listingOptionsOf(options), [&](const ShownEdge& shown) {
         const Event& event = shown.listed.event;
         const ListedEdge& edge = shown.edge();
-        const long long seconds = unixSecondsOf(edge.ut);
+        writeSpotBefore(edge.ut);
         const std::string code = codeOf(event, shown.start);
-        out << isoUtOf(seconds) + ',' +
-                   (edge.localOffsetSeconds ? isoLocalOf(seconds, *edge.localOffsetSeconds) : "") +
-                   ',' + moonNameOf(event.moon) + ',' + phenomenonNameOf(event.phenomenon) + ',' +
-                   (shown.start ? "start" : "end") + ',' +
-                   // An edge that cannot be seen, kept by --all, has its code in brackets.
-                   (edge.seen ? code : '(' + code + ')') + ',' + degreesOf(edge.jupiterAltitude) +
-                   ',' + degreesOf(edge.sunAltitude) + '\n';
+        write(edge, moonNameOf(event.moon) + ',' + phenomenonNameOf(event.phenomenon) + ',' +
+                        (shown.start ? "start" : "end") + ',' +
+                        // An edge that cannot be seen, kept by --all, has its code in brackets.
+                        (edge.seen ? code : '(' + code + ')'));
     });
+    writeSpotBefore(toUt);
 }
 
 void writeMutualCsv(std::ostream& out, const std::vector<events::MutualEvent>& found,

@@ -24,6 +24,11 @@ void writeEventsCsv(std::ostream& out, const events::EventSource& source,
 void writeEventsCalendar(std::ostream& out, const events::EventSource& source,
                          const EventsOptions& options, long long nowSeconds);
 
+// The Red Spot's transits of [fromUt, toUt) that the options keep, when --red-spot asks for
+// them, as the lists show a moment.
+std::vector<events::ListedEdge> listedRedSpotTransits(const EventsOptions& options, double fromUt,
+                                                      double toUt);
+
 // The same three for the mutual events of the span (--mutual): the text a line an event with
 // its contacts and middle to the second, its code and what happens in words, or why there
 // are none; the CSV under the header start,middle,end,local_start,local_middle,local_end,

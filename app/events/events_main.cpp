@@ -21,9 +21,14 @@ int main(int argc, char** argv) {
     double fromUt = 0;
     try {
         options = parseEventsOptions({argv + 1, argv + argc}, readHomeSite);
-        if (!options.showHelp && !options.showVersion && !options.saveSite)
+        if (!options.showHelp && !options.showVersion && !options.saveSite) {
             fromUt = spanStartUt(options, now);
+            resolveRedSpot(options, fromUt);
+        }
     } catch (const std::invalid_argument& e) {
+        std::cerr << "moonscope-events: " << e.what() << '\n';
+        return 2;
+    } catch (const RedSpotFileError& e) {
         std::cerr << "moonscope-events: " << e.what() << '\n';
         return 2;
     } catch (const HomeSiteError& e) {

@@ -131,6 +131,18 @@ const Option<EventsOptions> options[] = {
      "lists the moons' occultations and eclipses of one\n"
      "another instead, which happen in a season every six years",
      [](EventsOptions& o, const std::string&) { o.mutual = true; }},
+    {"--red-spot", "[SPOT]",
+     "adds the Red Spot's transits of the central meridian\n"
+     "(GRS); SPOT is LONGITUDE[@DATE][,DRIFT]: System II\n"
+     "degrees, measured on DATE (YYYY-MM-DD, UT), drifting\n"
+     "DRIFT degrees a month; without SPOT, the longitudes of\n"
+     "$XDG_CONFIG_HOME/moonscope/red-spot, lines\n"
+     "YYYY-MM-DD LONGITUDE [source], joined by straight lines",
+     [](EventsOptions& o, const std::string& v) {
+         o.redSpot = true;
+         o.redSpotGiven.reset();
+         if (!v.empty()) o.redSpotGiven = redSpotOfText(v, 0);
+     }},
     {"--version", "", "prints the version and ends",
      [](EventsOptions& o, const std::string&) { o.showVersion = true; }},
     {"--help", "", "prints this help and ends",
@@ -186,6 +198,9 @@ EventsOptions parseEventsOptions(const std::vector<std::string>& arguments,
         throw std::invalid_argument("give --local or --ut-offset, not both");
     if (result.mutual && result.positions)
         throw std::invalid_argument("--mutual lists events, --positions places: give one");
+    if (result.redSpot && (result.mutual || result.positions))
+        throw std::invalid_argument("--red-spot goes with the moons' events, not " +
+                                    std::string(result.mutual ? "--mutual" : "--positions"));
     if (result.stepMinutes && !result.positions)
         throw std::invalid_argument("--step is the step of --positions (see --help)");
     // The positions are in UT, for no site, and have no events to keep or mark.
@@ -209,6 +224,21 @@ double spanStartUt(const EventsOptions& options, std::time_t now) {
     throw std::invalid_argument(std::string("the clock's date, ") + date +
                                 ", and --days must keep the span within 1600 to 2400 "
                                 "(see --from)");
+}
+
+void resolveRedSpot(EventsOptions& options, double fromUt) {
+    if (!options.redSpot) return;
+    if (options.redSpotGiven) {
+        if (!options.redSpotGiven->dated) options.redSpotGiven->longitude.measured[0].ut = fromUt;
+        return;
+    }
+    options.redSpotGiven = readRedSpotFile();
+    if (!options.redSpotGiven)
+        throw std::invalid_argument(
+            "--red-spot needs the Red Spot's System II longitude, as --red-spot "
+            "LONGITUDE[@YYYY-MM-DD][,DRIFT] or in " +
+            (redSpotPath() ? redSpotPath()->string() : std::string("the file red-spot")) +
+            " (lines YYYY-MM-DD LONGITUDE [source]); " + redSpotPublished);
 }
 
 events::ListingOptions listingOptionsOf(const EventsOptions& options) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/common/home_site.h"
+#include "app/events/red_spot_option.h"
 #include "events/event_listing.h"
 #include "events/site_altitude.h"
 
@@ -30,6 +31,10 @@ struct EventsOptions {
     bool positions = false;          // the moons' places a step apart instead of events
     std::optional<int> stepMinutes;  // of the positions; 60 when not given
     bool mutual = false;             // the moons' mutual occultations and eclipses instead
+    // The Red Spot's transits with the events: asked by --red-spot, its longitude given there
+    // or read from the user's file by resolveRedSpot.
+    bool redSpot = false;
+    std::optional<RedSpotGiven> redSpotGiven;
 };
 
 // The arguments after the program's name, the saved site (read by readHome, called only
@@ -52,6 +57,12 @@ double spanStartUt(const EventsOptions& options, std::time_t now);
 // The bounds of those years.
 inline constexpr double firstUtServed = 2305447.5;  // 1600-01-01 00:00
 inline constexpr double endUtServed = 2598007.5;    // 2401-01-01 00:00
+
+// Makes the Red Spot's longitude of --red-spot whole for a span starting at fromUt: one given
+// without a date counts as measured then; none given is read from the user's file. Throws
+// std::invalid_argument saying where observers publish it when there is neither, and
+// RedSpotFileError.
+void resolveRedSpot(EventsOptions& options, double fromUt);
 
 // What the listing is asked for on the command line.
 events::ListingOptions listingOptionsOf(const EventsOptions& options);

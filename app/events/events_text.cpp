@@ -64,12 +64,13 @@ void writeEventsText(std::ostream& out, const EventSource& source, const EventsO
                      "I Io, II Europa, III Ganymede, IV Callisto; Tr transit, Sh shadow transit,\n"
                      "Oc occultation, Ec eclipse; I/E ingress/egress, D/R "
                      "disappearance/reappearance\n");
+    if (options.redSpotGiven) out << redSpotHeading(*options.redSpotGiven, fromUt);
     const bool local = options.local || options.utOffsetMinutes;
     std::string day;
     bool any = false;
-    events::listEdges(source, fromUt, toUt, listingOptionsOf(options), [&](const ShownEdge& s) {
-        const Event& event = s.listed.event;
-        const ListedEdge& edge = s.edge();
+    // One line: the day's heading when it is a new day, the times, the code and the words.
+    const auto write = [&](const ListedEdge& edge, const std::string& code,
+                           const std::string& words) {
         const long long seconds = unixSecondsOf(edge.ut);
         // Days are the local ones when local times are asked, so that a night stays together.
         const int offset = local ? *edge.localOffsetSeconds : 0;
@@ -81,15 +82,28 @@ void writeEventsText(std::ostream& out, const EventSource& source, const EventsO
         line += "  ";
         if (local) line += minuteOf(seconds, offset) + ' ' + offsetOf(offset) + "  ";
         line += minuteOf(seconds, 0) + "  ";
-        const std::string code = codeOf(event, s.start);
-        line += padded(edge.seen ? code : '(' + code + ')', 10);
+        line += padded(code, 10);
         if (options.site)
             line += altitudeOf(*edge.jupiterAltitude) + altitudeOf(*edge.sunAltitude) + "  ";
-        line += wordsOf(event, s.start);
-        if (!edge.seen) line += " (not seen: " + unseenReasonOf(event) + ')';
-        out << line << '\n';
+        out << line + words << '\n';
         any = true;
+    };
+    const std::vector<ListedEdge> spot = listedRedSpotTransits(options, fromUt, toUt);
+    std::size_t next = 0;
+    const auto writeSpotBefore = [&](double ut) {
+        for (; next < spot.size() && spot[next].ut < ut; ++next)
+            write(spot[next], "GRS", "the Red Spot crosses the central meridian");
+    };
+    events::listEdges(source, fromUt, toUt, listingOptionsOf(options), [&](const ShownEdge& s) {
+        const Event& event = s.listed.event;
+        const ListedEdge& edge = s.edge();
+        writeSpotBefore(edge.ut);
+        const std::string code = codeOf(event, s.start);
+        write(edge, edge.seen ? code : '(' + code + ')',
+              wordsOf(event, s.start) +
+                  (edge.seen ? "" : " (not seen: " + unseenReasonOf(event) + ')'));
     });
+    writeSpotBefore(toUt);
     if (!any) out << "\nNo events in this span.\n";
 }
 

@@ -227,3 +227,24 @@ TEST(ParseEventsOptions, TakesTheSavedSiteOnlyWhenNoSiteIsGiven) {
     EXPECT_FALSE(parseEventsOptions({"--positions"}, berlin).site);
     EXPECT_EQ(reads, 1);
 }
+
+// --red-spot takes a value only when one follows it: another option after it is that option.
+TEST(ParseEventsOptions, TakesTheRedSpotsLongitudeOnlyWhenOneFollows) {
+    const EventsOptions fromFile = parseEventsOptions({"--red-spot", "--days", "2"});
+    EXPECT_TRUE(fromFile.redSpot);
+    EXPECT_FALSE(fromFile.redSpotGiven);
+    EXPECT_EQ(fromFile.days, 2);
+    EXPECT_FALSE(parseEventsOptions({"--red-spot", "65", "--red-spot"}).redSpotGiven);
+
+    EventsOptions given = parseEventsOptions({"--red-spot", "65.5,3", "--from", "2027-01-05"});
+    resolveRedSpot(given, *given.fromUt);
+    ASSERT_TRUE(given.redSpotGiven);
+    const events::RedSpotLongitude& spot = given.redSpotGiven->longitude;
+    ASSERT_EQ(spot.measured.size(), 1u);
+    // Undated, it counts from the span's start; its drift is of 30 days.
+    EXPECT_EQ(spot.measured[0].ut, *given.fromUt);
+    EXPECT_EQ(spot.measured[0].degrees, 65.5);
+    EXPECT_DOUBLE_EQ(spot.driftDegreesPerDay, 0.1);
+    const EventsOptions dated = parseEventsOptions({"--red-spot", "65@2026-12-20"});
+    EXPECT_EQ(dated.redSpotGiven->longitude.measured[0].ut, 2461394.5);
+}
