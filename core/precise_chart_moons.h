@@ -8,7 +8,8 @@
 
 // The moons by the precise ephemeris over [from, to] (UT Julian days), their offsets as seen
 // from the Earth with the light time, as the events search sees them: the Earth's and
-// Jupiter's places worked out once a day and interpolated, the moons' own at each moment.
+// Jupiter's places from its daily track, interpolated, and the moons' offsets worked out
+// every two hours and joined by cubics.
 chart::OffsetModel preciseOffsetsOver(double from, double to);
 
 // Their occultations and eclipses among the events the search finds for a span (a graze
