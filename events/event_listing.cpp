@@ -36,11 +36,10 @@ ListedEdge listMoment(double ut, bool seen, const ListingOptions& options) {
         edge.jupiterAltitude =
             altitudeDegrees(ephemeris::jupiterSkyAt(edge.ut).place, edge.ut, *options.site);
         edge.sunAltitude = altitudeDegrees(ephemeris::sunPlaceAt(edge.ut), edge.ut, *options.site);
-        if (options.visible)
-            edge.visible = *edge.jupiterAltitude > options.jupiterAbove &&
-                           *edge.sunAltitude < options.sunBelow;
+        edge.visible =
+            *edge.jupiterAltitude > options.jupiterAbove && *edge.sunAltitude < options.sunBelow;
     }
-    edge.shown = (edge.seen || options.all) && edge.visible;
+    edge.shown = (edge.seen || options.all) && (edge.visible || !options.visible);
     return edge;
 }
 

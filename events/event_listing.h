@@ -25,7 +25,7 @@ struct ListedEdge {
     std::optional<int> localOffsetSeconds;  // local time = UT + this, when local times are asked
     std::optional<double> jupiterAltitude, sunAltitude;  // degrees, at the site
     bool seen;     // not so while the moon is dark or hidden (kept only with all)
-    bool visible;  // Jupiter high enough and the Sun low enough, or no visibility asked
+    bool visible;  // Jupiter high enough and the Sun low enough at the site, or no site
     bool shown;    // what the options keep
 };
 

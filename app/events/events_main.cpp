@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     if (options.positions)
         return printWhole("moonscope-events",
                           [&](std::ostream& out) { writePositions(out, options, fromUt); });
-    const double toUt = fromUt + options.days;
+    const double toUt = spanEndUt(options, fromUt);
     // The format asked, each a call that writes it.
     const auto print = [&](const auto& text, const auto& csv, const auto& ics) {
         return printWhole("moonscope-events", [&](std::ostream& out) {

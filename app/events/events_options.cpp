@@ -8,8 +8,10 @@
 
 #include "app/common/exact_number.h"
 #include "app/common/option_table.h"
+#include "app/events/events_nights.h"
 #include "core/ut_offset.h"
 #include "ephemeris/time_scales.h"
+#include "events/event_times.h"
 
 namespace {
 
@@ -29,9 +31,24 @@ double degreesOf(std::string_view option, const std::string& value, double limit
 }
 
 void takeFrom(EventsOptions& options, const std::string& value) {
-    options.fromUt = parseUtMoment(value);
-    if (!options.fromUt)
-        refuse("--from", "a UT date YYYY-MM-DD, YYYY-MM-DDTHH:MM or YYYY-MM-DDTHH:MM:SS", value);
+    using Relative = EventsOptions::Relative;
+    options.fromRelative = value == "tonight"    ? Relative::tonight
+                           : value == "today"    ? Relative::today
+                           : value == "tomorrow" ? Relative::tomorrow
+                                                 : Relative::none;
+    options.fromUt = options.fromRelative == Relative::none ? parseUtMoment(value) : std::nullopt;
+    if (!options.fromUt && options.fromRelative == Relative::none)
+        refuse("--from",
+               "tonight, today, tomorrow or a UT date YYYY-MM-DD, YYYY-MM-DDTHH:MM or "
+               "YYYY-MM-DDTHH:MM:SS",
+               value);
+}
+
+void takeNights(EventsOptions& options, const std::string& value) {
+    const auto nights = exactNumberOf<int>(value);
+    if (!nights || *nights < 1 || *nights > 36525)
+        refuse("--nights", "a number of nights from 1 to 36525", value);
+    options.nights = *nights;
 }
 
 void takeDays(EventsOptions& options, const std::string& value) {
@@ -39,6 +56,7 @@ void takeDays(EventsOptions& options, const std::string& value) {
     if (!days || *days < 1 || *days > 36525)
         refuse("--days", "a number of days from 1 to 36525", value);
     options.days = *days;
+    options.daysGiven = true;
 }
 
 void takeStep(EventsOptions& options, const std::string& value) {
@@ -85,9 +103,15 @@ void takeFormat(EventsOptions& options, const std::string& value) {
 const Option<EventsOptions> options[] = {
     {"--from", "DATE",
      "the span's start in UT, YYYY-MM-DD, YYYY-MM-DDTHH:MM or\n"
-     "YYYY-MM-DDTHH:MM:SS (default now)",
+     "YYYY-MM-DDTHH:MM:SS (default now); or tonight (the night\n"
+     "under way or to come), today or tomorrow (from local\n"
+     "midnight, or that date's night), in local times",
      takeFrom},
     {"--days", "N", "the span's length in days, 1 to 36525 (default 7)", takeDays},
+    {"--nights", "N",
+     "the span as N nights instead, each from local noon to\n"
+     "noon, with the Sun's and Jupiter's rising and setting",
+     takeNights},
     {"--local", "",
      "also gives local times, each in the offset of the time\n"
      "zone (TZ) at its moment, daylight saving included",
@@ -122,6 +146,10 @@ const Option<EventsOptions> options[] = {
      "occultation's while the moon is eclipsed, an eclipse's\n"
      "while it is behind Jupiter",
      [](EventsOptions& o, const std::string&) { o.all = true; }},
+    {"--edges", "",
+     "lists each edge on a line of its own in the text, not\n"
+     "each phenomenon once with its start, end and length",
+     [](EventsOptions& o, const std::string&) { o.edges = true; }},
     {"--positions", "",
      "lists instead each moon's place a step apart: its\n"
      "offsets from Jupiter's centre as seen from the Earth",
@@ -196,33 +224,91 @@ EventsOptions parseEventsOptions(const std::vector<std::string>& arguments,
         throw std::invalid_argument("--visible needs --site LAT,LON or a saved site (see --help)");
     if (result.local && result.utOffsetMinutes)
         throw std::invalid_argument("give --local or --ut-offset, not both");
+    if (result.nights && result.daysGiven)
+        throw std::invalid_argument("give --days or --nights, not both");
+    if (result.fromRelative != EventsOptions::Relative::none) {
+        // Tonight is the local one: by TZ unless an offset is given.
+        if (!result.utOffsetMinutes) result.local = true;
+        if (result.fromRelative == EventsOptions::Relative::tonight && !result.daysGiven &&
+            !result.nights)
+            result.nights = 1;
+    }
     if (result.mutual && result.positions)
         throw std::invalid_argument("--mutual lists events, --positions places: give one");
     if (result.redSpot && (result.mutual || result.positions))
         throw std::invalid_argument("--red-spot goes with the moons' events, not " +
                                     std::string(result.mutual ? "--mutual" : "--positions"));
+    if (result.mutual && result.edges)
+        throw std::invalid_argument("--mutual lists each event once: --edges is not for it");
     if (result.stepMinutes && !result.positions)
         throw std::invalid_argument("--step is the step of --positions (see --help)");
     // The positions are in UT, for no site, and have no events to keep or mark.
     if (result.positions && (result.format == EventsFormat::ics || result.local ||
-                             result.utOffsetMinutes || result.site || result.all))
+                             result.utOffsetMinutes || result.site || result.all || result.edges ||
+                             result.nights || result.fromRelative != EventsOptions::Relative::none))
         throw std::invalid_argument(
-            "--positions takes --from, --days, --step and --format text or csv only");
+            "--positions takes --from DATE, --days, --step and --format text or csv only");
     if (result.fromUt) spanStartUt(result, 0);
     return result;
 }
 
+namespace {
+
+double julianDayOf(long long seconds) {
+    return double(seconds) / 86400 + ephemeris::unixEpochJulianDay;
+}
+
+// The start of the span, as seconds since 1970: a night's noon, a local midnight or a moment.
+long long startSecondsOf(const EventsOptions& options, std::time_t now) {
+    using Relative = EventsOptions::Relative;
+    if (options.fromRelative == Relative::tonight) return nightStartOf(now, options);
+    if (options.fromRelative == Relative::none) {
+        if (!options.nights) return options.fromUt ? events::unixSecondsOf(*options.fromUt) : now;
+        if (!options.fromUt) return nightStartOf(now, options);
+    }
+    // A date: today's or tomorrow's local one, or --from's as written, in UT.
+    std::tm tm{};
+    const std::time_t at =
+        options.fromUt ? std::time_t(events::unixSecondsOf(*options.fromUt)) : now;
+    if (options.fromUt) {
+        gmtime_r(&at, &tm);
+    } else if (options.local) {
+        localtime_r(&at, &tm);
+    } else {
+        const std::time_t local = at - options.utOffsetMinutes.value_or(0) * 60LL;
+        gmtime_r(&local, &tm);
+    }
+    const int day = tm.tm_mday + (options.fromRelative == Relative::tomorrow ? 1 : 0);
+    return localMomentOf(tm.tm_year + 1900, tm.tm_mon + 1, day, options.nights ? 12 : 0, options);
+}
+
+}  // namespace
+
+double spanEndUt(const EventsOptions& options, double fromUt) {
+    if (!options.nights) return fromUt + options.days;
+    long long noon = events::unixSecondsOf(fromUt);
+    for (int n = 0; n < *options.nights; ++n) noon = nextNightStartOf(noon, options);
+    return julianDayOf(noon);
+}
+
 double spanStartUt(const EventsOptions& options, std::time_t now) {
-    const double fromUt =
-        options.fromUt.value_or(double(now) / 86400 + ephemeris::unixEpochJulianDay);
-    if (fromUt >= firstUtServed && fromUt + options.days <= endUtServed) return fromUt;
+    // Far dates are refused before the C library's calendar is asked of them.
+    const double asked = options.fromUt.value_or(julianDayOf(now));
+    const double fromUt = asked < firstUtServed - 2 || asked > endUtServed + 2
+                              ? asked
+                              : julianDayOf(startSecondsOf(options, now));
+    // A night can be an hour longer than a day.
+    const double span = options.nights ? *options.nights + 1.0 / 24 : options.days;
+    if (fromUt >= firstUtServed && fromUt + span <= endUtServed) return fromUt;
     if (options.fromUt)
-        throw std::invalid_argument("--from and --days must keep the span within 1600 to 2400");
+        throw std::invalid_argument(
+            "--from and --days or --nights must keep the span within 1600 to 2400");
     std::tm tm{};
     char date[32] = "";
     if (gmtime_r(&now, &tm)) std::strftime(date, sizeof date, "%Y-%m-%d", &tm);
     throw std::invalid_argument(std::string("the clock's date, ") + date +
-                                ", and --days must keep the span within 1600 to 2400 "
+                                ", and --days or --nights must keep the span within 1600 "
+                                "to 2400 "
                                 "(see --from)");
 }
 

@@ -17,7 +17,12 @@ struct EventsOptions {
     bool showHelp = false;
     bool showVersion = false;
     std::optional<double> fromUt;  // Julian day, UT; now when not given
+    // --from tonight, today or tomorrow: the span from now's night, or from the local date's
+    // midnight (its noon with --nights), in local times.
+    enum class Relative { none, tonight, today, tomorrow } fromRelative = Relative::none;
     int days = 7;
+    bool daysGiven = false;
+    std::optional<int> nights;           // the span as whole nights, noon to noon, instead of days
     bool local = false;                  // local times by the zone's rules (TZ)
     std::optional<int> utOffsetMinutes;  // local times at this fixed offset: UT = local + it
     std::optional<events::Site> site;
@@ -28,6 +33,7 @@ struct EventsOptions {
     double jupiterAbove = 5, sunBelow = -6;  // degrees of altitude, for --visible
     EventsFormat format = EventsFormat::text;
     bool all = false;                // the edges that cannot be seen too, marked
+    bool edges = false;              // the text a line an edge instead of a phenomenon
     bool positions = false;          // the moons' places a step apart instead of events
     std::optional<int> stepMinutes;  // of the positions; 60 when not given
     bool mutual = false;             // the moons' mutual occultations and eclipses instead
@@ -49,10 +55,14 @@ EventsOptions parseEventsOptions(const std::vector<std::string>& arguments,
 // YYYY-MM-DDTHH:MM:SS.
 std::optional<double> parseUtMoment(const std::string& text);
 
-// The span's start as a UT Julian day: --from, or else the clock's moment now. Throws
-// std::invalid_argument with a one-line message unless the whole span lies within 1600 to
-// 2400, the years the ephemeris is checked over, however its start was given.
+// The span's start as a UT Julian day: --from, or else the clock's moment now; with nights,
+// the noon that starts the first. Throws std::invalid_argument with a one-line message unless
+// the whole span lies within 1600 to 2400, the years the ephemeris is checked over, however
+// its start was given.
 double spanStartUt(const EventsOptions& options, std::time_t now);
+
+// The span's end: its days after the start, or the noon that ends its last night.
+double spanEndUt(const EventsOptions& options, double fromUt);
 
 // The bounds of those years.
 inline constexpr double firstUtServed = 2305447.5;  // 1600-01-01 00:00

@@ -33,10 +33,13 @@ page_table() {  # PDF: "day hh:mm code", a line an edge, in the order the table 
         table && /^([0-9]+ )?[0-9][0-9]:[0-9][0-9] [IV]+\.[A-Z][a-z]\.[A-Z]$/ {
             if (NF == 3) { day = $1 + 0; print day, $2, $3 } else print day, $1, $2 }'
 }
-listed_table() {  # moonscope-events ARGUMENTS: the same from its text
-    "$events" "$@" | awk '
+listed_table() {  # moonscope-events ARGUMENTS: the same from its text of edges
+    # A UT day's heading gives its date; a local night's both, the morning's lines the second.
+    "$events" --edges "$@" | awk '
         /^[A-Z][a-z]+day [0-9-]+/ { day = substr($2, 9, 2) + 0; next }
+        /^Night of / { evening = $4 + 0; for (i = 5; i <= NF; i++) if ($i == "to") morning = $(i + 2) + 0; next }
         /^  [0-9][0-9]:[0-9][0-9]/ { for (i = 2; i <= NF; i++) if ($i ~ /^[IV]+\./) break
+                                     if ($2 ~ /^[+-]/) day = substr($1, 1, 2) + 0 >= 12 ? evening : morning
                                      print day, $1, $i }'
 }
 for check in "2027-01|--from 2027-01-01 --days 31" \

@@ -138,9 +138,10 @@ TEST(EventsCsv, GivesAltitudesAtTheSiteAndKeepsOnlyWhatCanBeSeenWithVisible) {
     EXPECT_EQ(lines[1], "2016-01-02T05:34:43Z,,Europa,eclipse,start,II.Ec.D,43.6,-20.2");
 }
 
-TEST(EventsText, ListsTheEdgesDayByDayWithCodesBesideWords) {
+TEST(EventsText, ListsTheEdgesDayByDayWithCodesBesideWordsWithEdges) {
     EventsOptions options;
     options.all = true;
+    options.edges = true;
     const std::string text = textOf(sample, options, utOf2016January2, utOf2016January2 + 1);
     for (const char* line : {
              "Saturday 2016-01-02",
@@ -158,25 +159,74 @@ TEST(EventsText, ListsTheEdgesDayByDayWithCodesBesideWords) {
     }
 }
 
-TEST(EventsText, GroupsByTheLocalDayWhenLocalTimesAreAsked) {
-    // Io's transit seen from India, UT + 5:30: it begins on the 2nd local time but ends
-    // after midnight, on the 3rd.
+TEST(EventsText, GroupsByTheLocalNightWhenLocalTimesAreAsked) {
+    // Io's transit seen from India, UT + 5:30: it begins on the 2nd local time and ends
+    // after midnight, on the 3rd, within one night.
     EventsOptions options;
     options.utOffsetMinutes = -330;
     const std::vector<Event> late = {
         {ephemeris::io, Phenomenon::transit, at(17, 0, 0), at(19, 15, 0), true, true}};
     const std::string text = textOf(late, options, utOf2016January2, utOf2016January2 + 1);
-    const std::size_t second = text.find("Saturday 2016-01-02 (local time)\n");
-    const std::size_t third = text.find("Sunday 2016-01-03 (local time)\n");
-    ASSERT_NE(second, std::string::npos) << text;
-    ASSERT_NE(third, std::string::npos) << text;
-    EXPECT_NE(text.find("  22:30 +05:30  17:00  I.Tr.I    Io begins", second), std::string::npos)
+    const std::string night = "Night of Saturday 2 to Sunday 3 January 2016 (local time)\n";
+    ASSERT_NE(text.find(night), std::string::npos) << text;
+    EXPECT_NE(text.find("  I.Tr    Io's transit 22:30-00:45, 2 h 15 min (17:00-19:15 UT)\n"),
+              std::string::npos)
         << text;
-    EXPECT_NE(text.find("  00:45 +05:30  19:15  I.Tr.E    Io ends", third), std::string::npos)
-        << text;
+    options.edges = true;
+    const std::string edges = textOf(late, options, utOf2016January2, utOf2016January2 + 1);
+    const std::size_t heading = edges.find(night);
+    ASSERT_NE(heading, std::string::npos) << edges;
+    EXPECT_NE(edges.find("  22:30 +05:30  17:00  I.Tr.I    Io begins", heading), std::string::npos)
+        << edges;
+    EXPECT_NE(edges.find("  00:45 +05:30  19:15  I.Tr.E    Io ends", heading), std::string::npos)
+        << edges;
+    // The span starts at 05:30 local: its first night is the 1st's, headed though empty.
+    EXPECT_NE(edges.find("Night of Friday 1 to Saturday 2 January 2016"), std::string::npos);
     EXPECT_NE(
         textOf({}, options, utOf2016January2, utOf2016January2 + 1).find("No events in this span."),
         std::string::npos);
+}
+
+TEST(EventsText, ListsEachPhenomenonOnceWithItsLengthAndItsUnseenEdgeAsSuch) {
+    EventsOptions options;
+    const std::string text = textOf(sample, options, utOf2016January2, utOf2016January2 + 1);
+    for (const char* line : {
+             "Saturday 2016-01-02",
+             "  code    phenomenon",
+             "  II.Ec   Europa's eclipse 05:35-(08:24), 2 h 49 min; its end not seen: Europa is "
+             "behind Jupiter",
+             "  II.Oc   Europa's occultation (07:57)-10:41, 2 h 44 min; its start not seen: "
+             "Europa is in Jupiter's shadow",
+             "  I.Tr    Io's transit 14:10-16:24, 2 h 14 min",
+         })
+        EXPECT_NE(text.find(std::string(line) + '\n'), std::string::npos) << line << "\nin\n"
+                                                                          << text;
+    EXPECT_NE(text.find("--all keeps them"), std::string::npos);
+    EXPECT_NE(text.find("--edges lists each edge"), std::string::npos);
+    EXPECT_EQ(text.find("I.Tr.I"), std::string::npos);  // an edge's code, not a phenomenon's
+}
+
+TEST(EventsText, MarksEachPhenomenonSeenOrNotAndSaysWhyNothingIsLeft) {
+    // From Berlin on 2 January 2016 Jupiter is up from about 23:00 UT to the morning's
+    // daylight: Europa's eclipse starts seen and its occultation ends in daylight; Io's
+    // transit at 14:10-16:24 UT is under the horizon.
+    EventsOptions options;
+    options.site = events::Site{52.52, 13.40};
+    const std::string text = textOf(sample, options, utOf2016January2, utOf2016January2 + 1);
+    EXPECT_NE(text.find("Europa's eclipse 05:35-(08:24), 2 h 49 min; its end not seen: Europa is "
+                        "behind Jupiter; seen at its start\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Io's transit 14:10-16:24, 2 h 14 min; not seen from the site\n"),
+              std::string::npos)
+        << text;
+    options.visible = true;
+    const std::vector<Event> day = {sample[2]};
+    const std::string none = textOf(day, options, utOf2016January2, utOf2016January2 + 1);
+    EXPECT_NE(none.find("Nothing to list in this span: 1 phenomenon left out, 1 not seen from the "
+                        "site (Jupiter below 5\u00b0 or the Sun above -6\u00b0"),
+              std::string::npos)
+        << none;
 }
 
 struct FreeComponent {

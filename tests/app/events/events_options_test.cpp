@@ -189,6 +189,16 @@ TEST(ParseEventsOptions, RefusesWithOneLineNamingWhatIsWrong) {
         {{"--positions", "--ut-offset", "-1"}, "--positions"},
         {{"--positions", "--site", "48.85,2.35"}, "--positions"},
         {{"--positions", "--all"}, "--positions"},
+        {{"--positions", "--edges"}, "--positions"},
+        {{"--positions", "--nights", "2"}, "--positions"},
+        {{"--positions", "--from", "tonight"}, "--positions"},
+        {{"--mutual", "--edges"}, "--edges"},
+        {{"--days", "2", "--nights", "2"}, "not both"},
+        {{"--nights", "0"}, "--nights"},
+        {{"--nights", "two"}, "two"},
+        {{"--from", "yesterday"}, "yesterday"},
+        {{"--from", "Tonight"}, "Tonight"},
+        {{"--from", "2400-12-30", "--nights", "3"}, "1600 to 2400"},
         {{"--positions", "--from", "2027-01-05T00:00:60"}, "2027-01-05T00:00:60"},
     };
     for (const Case& c : cases) {

@@ -26,8 +26,22 @@ export XDG_CONFIG_HOME=$work/config
 # Text: the day's heading, and each edge's time to the minute, its code and its words.
 "$events" --from 2016-01-02 --days 1 >text.txt
 grep -qx 'Saturday 2016-01-02' text.txt || fail "the text has no heading for the day"
-grep -qx '  13:00  I.Sh.I    Io'"'"'s shadow falls on Jupiter' text.txt ||
-    fail "the text does not show Io's shadow falling on Jupiter at 13:00"
+grep -qx '  I.Sh    Io'"'"'s shadow transit 13:00-15:16, 2 h 16 min' text.txt ||
+    fail "the text does not show Io's shadow transit from 13:00 to 15:16"
+"$events" --from 2016-01-02 --days 1 --edges >edges.txt
+grep -qx '  13:00  I.Sh.I    Io'"'"'s shadow falls on Jupiter' edges.txt ||
+    fail "the text of edges does not show Io's shadow falling on Jupiter at 13:00"
+
+# Tonight in Berlin, at 02:00 local on 4 January 2027: the night begun on the 3rd, with the
+# Sun's and Jupiter's times, in local time.
+# The clock frozen by libfaketime preloaded, without the faketime command's semaphore.
+TZ=Europe/Berlin FAKETIME='@2027-01-04 01:00:00' LD_PRELOAD='/usr/$LIB/faketime/libfaketime.so.1' \
+    "$events" --from tonight --site 52.52,13.40 >tonight.txt
+grep -qx 'Night of Sunday 3 to Monday 4 January 2027 (local time)' tonight.txt &&
+    grep -q '^  Sun: sets 16:05, ' tonight.txt &&
+    grep -qx '  I.Tr    Io'"'"'s transit 23:23-01:39, 2 h 16 min (22:23-00:39 UT); seen' tonight.txt ||
+    fail "--from tonight is not the night of 3 to 4 January: $(cat tonight.txt)"
+[ "$(grep -c '^Night of' tonight.txt)" -eq 1 ] || fail "--from tonight lists more than a night"
 
 # CSV: its header and one row an edge, local times in New York's winter offset; Jupiter's
 # and the Sun's altitudes there as astronomy-engine gives them (33.06 and 5.52 degrees).
@@ -79,7 +93,8 @@ rm "$XDG_CONFIG_HOME/moonscope/site"
 
 # A bad command line: one line on standard error, nothing on standard output, status 2.
 for arguments in "--from 2016-02-30" "--site 91,0" "--days 0" "--format pdf" "--visible" \
-    "--bogus" "--from 1500-01-01" "--save-site" "--site-name Berlin"; do
+    "--bogus" "--from 1500-01-01" "--save-site" "--site-name Berlin" "--nights 2 --days 2" \
+    "--from yesterday" "--nights 0" "--mutual --edges"; do
     status=0
     # shellcheck disable=SC2086
     "$events" $arguments >out.txt 2>err.txt || status=$?
