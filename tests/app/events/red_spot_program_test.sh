@@ -24,8 +24,11 @@ tail -n +2 spot.csv | cut -d, -f1 | sort -c || fail "the CSV's rows are not in o
 grep -q '^GRS the Red Spot on the central meridian, at System II 65.0 measured 2027-01-01' spot.txt ||
     fail "the header does not give the longitude and its date: $(grep GRS spot.txt | head -1)"
 grep -q 'drifting -3.0 degrees a month' spot.txt || fail "the header does not give the drift"
-grep -q '^  [0-9][0-9]:[0-9][0-9]  GRS  *the Red Spot crosses the central meridian$' spot.txt ||
+grep -q '^  GRS     The Red Spot on the central meridian [0-9][0-9]:[0-9][0-9]$' spot.txt ||
     fail "no transit line in the text"
+"$events" --from 2027-01-05 --days 1 --red-spot 65@2027-01-01,-3 --edges >edges.txt
+grep -q '^  [0-9][0-9]:[0-9][0-9]  GRS  *the Red Spot crosses the central meridian$' edges.txt ||
+    fail "no transit line in the text of edges"
 grep -q 'Measured' spot.txt && fail "a longitude of four days before is named as old"
 "$events" --from 2027-01-05 --days 1 --red-spot 65@2026-10-01 >old.txt
 grep -q "^Measured 96 days before the span's start (2026-10-01)" old.txt ||
