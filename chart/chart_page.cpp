@@ -23,15 +23,9 @@ void drawTitle(cairo_t* cr, const ChartPage& page) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     showText(cr, fonts.bold, 14, l.margin, l.margin + 5,
              std::string("Jupiter's moons, ") + monthNames[page.bands.month - 1] + " " +
-                 std::to_string(page.bands.year));
-    char scale[32];
-    std::snprintf(scale, sizeof scale, "%.2f", l.mmPerRadius);
-    const std::string view = page.view == View::westLeft
-                                 ? "West left, as in an inverting telescope or with a star diagonal"
-                                 : "East left, as in binoculars or to the eye";
-    showText(
-        cr, fonts.regular, 8, l.margin, l.margin + 10,
-        view + "; days in " + page.bands.zoneName + "; one Jupiter radius is " + scale + " mm");
+                 std::to_string(page.bands.year) +
+                 (page.siteName.empty() ? "" : ", from " + page.siteName));
+    showText(cr, fonts.regular, 8, l.margin, l.margin + 10, page.viewLine);
     showText(cr, fonts.regular, 7, l.margin, l.margin + 14, page.modelLine);
 }
 
@@ -65,7 +59,10 @@ void drawHeading(cairo_t* cr, const ChartPage& page) {
     const bool westLeft = page.view == View::westLeft;
     showText(cr, fonts.bold, 7, l.chartLeft, axisY - 4, westLeft ? "WEST" : "EAST");
     showText(cr, fonts.bold, 7, l.chartRight, axisY - 4, westLeft ? "EAST" : "WEST", Align::right);
-    showText(cr, fonts.regular, 6, l.centreX(), axisY - 4, "Jupiter radii", Align::centre);
+    char scale[64];
+    std::snprintf(scale, sizeof scale, "Jupiter radii of %.2f mm, days in ", l.mmPerRadius);
+    showText(cr, fonts.regular, 6, l.centreX(), axisY - 4, scale + page.bands.zoneName,
+             Align::centre);
 }
 
 // A line at each day's 0 h, ticks at 6, 12 and 18 h on both edges, the day's date at its left.
@@ -99,13 +96,28 @@ void drawBands(cairo_t* cr, const ChartPage& page) {
     }
     cairo_stroke(cr);
 
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    // Today's date white on black, its band's edges drawn heavier, to be found at a glance.
+    if (page.today) {
+        const double top = l.chartTop + (*page.today - 1) * l.bandHeight;
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_rectangle(cr, l.margin, top, l.chartLeft - l.margin, l.bandHeight);
+        cairo_fill(cr);
+        cairo_set_line_width(cr, 0.5);
+        for (const double y : {top, top + l.bandHeight}) {
+            cairo_move_to(cr, l.chartLeft, y);
+            cairo_line_to(cr, l.chartRight, y);
+        }
+        cairo_stroke(cr);
+    }
     for (int d = 0; d < page.bands.days(); ++d) {
         const double middle = l.chartTop + (d + 0.5) * l.bandHeight + 1;
+        const bool today = page.today == d + 1;
+        cairo_set_source_rgb(cr, today, today, today);
         showText(cr, fonts.regular, 6, l.chartLeft - 6.2, middle,
                  weekdayNames[(firstWeekday + d) % 7], Align::right);
         showText(cr, fonts.bold, 8, l.chartLeft - 1, middle, std::to_string(d + 1), Align::right);
     }
+    cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, 0.25);
     cairo_rectangle(cr, l.chartLeft, l.chartTop, l.chartRight - l.chartLeft,
                     l.chartBottom - l.chartTop);

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,10 @@ struct ChartPage {
     View view = View::westLeft;
     PageLayout layout{};
     MoonTracks tracks;
-    std::string modelLine;  // what drew the curves
+    std::string modelLine;     // what drew the curves
+    std::string viewLine;      // what the view is, and from the site which instruments show it
+    std::string siteName;      // named in the title; empty without a site
+    std::optional<int> today;  // the day of the month holding the moment the chart was made
     std::vector<EventLine> events;
     std::vector<MutualMark> mutual;  // none out of their season
 };

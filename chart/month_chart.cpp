@@ -1,6 +1,10 @@
 #include "chart/month_chart.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "chart/view_caption.h"
+#include "ephemeris/jupiter_sky.h"
 
 #include "events/event_listing.h"
 #include "events/event_search.h"
@@ -14,17 +18,27 @@ namespace {
 // Each edge that can be seen, to the minute, in local time where the days are local.
 // Local times where the days are local.
 events::ListingOptions listingOptionsOf(const DayZone& zone) {
-    events::ListingOptions options;
+    events::ListingOptions options{};
     options.local = zone.kind == DayZone::Kind::machine;
     if (zone.kind == DayZone::Kind::fixedOffset)
         options.utOffsetMinutes = int(std::lround(zone.utOffsetHours * 60));
     return options;
 }
 
+// The table's: with visible only the edges seen from the site.
+events::ListingOptions tableOptionsOf(const ChartRequest& request) {
+    events::ListingOptions options = listingOptionsOf(request.zone);
+    if (request.visible) {
+        options.site = request.site;
+        options.visible = true;
+    }
+    return options;
+}
+
 std::vector<EventLine> eventLinesOf(const std::vector<events::Event>& found, double from, double to,
-                                    const DayZone& zone) {
+                                    const events::ListingOptions& options) {
     std::vector<EventLine> lines;
-    events::listEdges(events::eventsIn(found), from, to, listingOptionsOf(zone),
+    events::listEdges(events::eventsIn(found), from, to, options,
                       [&](const events::ShownEdge& shown) {
                           const long long seconds = events::unixSecondsOf(shown.edge().ut);
                           const int offset = shown.edge().localOffsetSeconds.value_or(0);
@@ -65,9 +79,21 @@ ChartPage monthChart(const ChartRequest& request, const ChartMoons& moons) {
     const std::vector<events::Event> found = events::findEvents(from, to);
     const OffsetModel offsets = moons.offsetsOver(from, to);
     page.tracks = moonTracks(offsets, moons.hiddenSpans(found, from, to), from, to);
-    page.events = eventLinesOf(found, from, to, request.zone);
+    page.events = eventLinesOf(found, from, to, tableOptionsOf(request));
     page.mutual = mutualMarksOf(events::findMutualEvents(from, to), offsets, request.zone);
     page.modelLine = moons.description;
+    std::optional<ViewSite> site;
+    if (request.site) {
+        page.siteName = request.siteName;
+        const double middle = (from + to) / 2;
+        site = ViewSite{request.siteName, request.site->latitudeDegrees,
+                        ephemeris::jupiterSkyAt(middle).place.declinationDegrees};
+    }
+    page.viewLine = viewCaption(request.view, site);
+    if (request.nowUt && *request.nowUt >= from && *request.nowUt < to)
+        page.today = int(
+            std::upper_bound(page.bands.starts.begin(), page.bands.starts.end(), *request.nowUt) -
+            page.bands.starts.begin());
     return page;
 }
 

@@ -8,6 +8,7 @@
 #include "chart/moon_tracks.h"
 #include "chart/paper.h"
 #include "events/event.h"
+#include "events/site_altitude.h"
 
 namespace chart {
 
@@ -17,6 +18,12 @@ struct ChartRequest {
     DayZone zone;
     Paper paper;
     View view;
+    // Where it is used from, named in the title: the view's instruments there, and with
+    // visible only the edges seen from it in the table.
+    std::optional<events::Site> site{};
+    std::string siteName{};
+    bool visible = false;
+    std::optional<double> nowUt{};  // today is marked when the month holds it
 };
 
 // The model that draws a chart's curves over [from, to], where it breaks them there (given

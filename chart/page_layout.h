@@ -5,8 +5,8 @@
 
 namespace chart {
 
-// Which side of the page east is on: west left as in the program's Earth view (an inverting
-// telescope, or one with a star diagonal), east left as in binoculars or to the eye.
+// Which side of the page east is on: west left as in the program's Earth view, or east left.
+// Which instruments show each depends on the site (see viewCaption).
 enum class View { westLeft, eastLeft };
 
 // Where the parts of the page lie, in millimetres from its upper left corner.

@@ -1,9 +1,11 @@
 // moonscope-chart: the month's chart of the moons, a page to print, as PDF, SVG or PNG.
 #include <clocale>
+#include <ctime>
 #include <iostream>
 #include <stdexcept>
 
 #include "app/chart/chart_options.h"
+#include "app/common/home_site.h"
 #include "app/common/option_table.h"
 #include "app/common/print_whole.h"
 #include "app/common/unusable_tz.h"
@@ -13,6 +15,7 @@
 #include "common/output_file.h"
 #include "core/pinned_chart_moons.h"
 #include "core/precise_chart_moons.h"
+#include "ephemeris/time_scales.h"
 
 namespace {
 
@@ -25,7 +28,19 @@ int main(int argc, char** argv) {
     ChartOptions options;
     try {
         options = parseChartOptions({argv + 1, argv + argc});
+        if (!options.site && !options.showHelp && !options.showVersion)
+            if (const std::optional<HomeSite> home = readHomeSite()) {
+                options.site = home->site;
+                options.siteName = home->name;
+                options.homeSite = true;
+            }
+        if (options.visible && !options.site)
+            throw std::invalid_argument(
+                "--visible needs --site LAT,LON or a saved site (see --help)");
     } catch (const std::invalid_argument& e) {
+        std::cerr << programName << e.what() << '\n';
+        return 2;
+    } catch (const HomeSiteError& e) {
         std::cerr << programName << e.what() << '\n';
         return 2;
     }
@@ -50,8 +65,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const chart::ChartRequest request{options.year, options.month, options.zone, paper,
-                                          options.view};
+        const double nowUt = double(std::time(nullptr)) / 86400 + ephemeris::unixEpochJulianDay;
+        const chart::ChartRequest request{options.year,
+                                          options.month,
+                                          options.zone,
+                                          paper,
+                                          options.view,
+                                          options.site,
+                                          options.site ? chartSiteName(options) : "",
+                                          options.visible,
+                                          nowUt};
         const chart::ChartPage page = chart::monthChart(
             request, options.pinnedMoons ? pinnedChartMoons() : preciseChartMoons());
         chart::writeChart(page, *out, options.format, options.dotsPerInch);

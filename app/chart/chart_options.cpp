@@ -1,10 +1,12 @@
 #include "app/chart/chart_options.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
 #include "app/common/exact_number.h"
+#include "app/common/home_site.h"
 #include "app/common/option_table.h"
 #include "core/ut_offset.h"
 
@@ -14,8 +16,9 @@ namespace {
 constexpr int firstYear = 1600, lastYear = 2399;
 constexpr int lowestDpi = 20, highestDpi = 600;  // A4 at 600 is 4961 x 7016, 139 MB drawn
 
-const std::string_view valueOptions[] = {"-o",      "--output",    "--paper", "--view",
-                                         "--moons", "--ut-offset", "--dpi"};
+const std::string_view valueOptions[] = {"-o",     "--output", "--paper",
+                                         "--view", "--moons",  "--ut-offset",
+                                         "--dpi",  "--site",   "--site-name"};
 
 // "YYYY-MM": the month's year and number, or a one-line refusal.
 void takeMonth(ChartOptions& options, const std::string& text) {
@@ -57,6 +60,20 @@ void takeValue(ChartOptions& options, const std::string& name, const std::string
             throw std::invalid_argument(
                 "--ut-offset needs hours such as 5, -1, -5.5 or -5:30, not " + quotedValue(value));
         options.zone = {chart::DayZone::Kind::fixedOffset, *hours};
+    } else if (name == "--site") {
+        options.site = siteOfText(value);
+        if (!options.site)
+            throw std::invalid_argument(
+                "--site needs LAT,LON in degrees, north and east positive, such as 48.85,2.35, "
+                "not " +
+                quotedValue(value));
+    } else if (name == "--site-name") {
+        if (value.empty() || value.size() > 60 || value.front() == ' ' ||
+            std::any_of(value.begin(), value.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+            throw std::invalid_argument("--site-name needs a name of 1 to 60 characters, not " +
+                                        quotedValue(value));
+        options.siteName = value;
     } else {  // --dpi
         const auto dpi = exactNumberOf<int>(value);
         if (!dpi || *dpi < lowestDpi || *dpi > highestDpi)
@@ -78,6 +95,8 @@ ChartOptions parseChartOptions(const std::vector<std::string>& arguments) {
             options.showHelp = true;
         } else if (name == "--version") {
             options.showVersion = true;
+        } else if (name == "--visible") {
+            options.visible = true;
         } else if (name == "--local") {
             local = true;
             options.zone = {chart::DayZone::Kind::machine, 0};
@@ -97,6 +116,8 @@ ChartOptions parseChartOptions(const std::vector<std::string>& arguments) {
         }
     }
     if (local && offset) throw std::invalid_argument("give --local or --ut-offset, not both");
+    if (!options.siteName.empty() && !options.site)
+        throw std::invalid_argument("--site-name needs --site LAT,LON");
     if (options.showHelp || options.showVersion) return options;
     if (!haveMonth) throw std::invalid_argument("which month? YYYY-MM (see --help)");
     if (options.output.empty()) {
@@ -105,6 +126,16 @@ ChartOptions parseChartOptions(const std::vector<std::string>& arguments) {
         options.output = name;
     }
     return options;
+}
+
+std::string chartSiteName(const ChartOptions& options) {
+    if (!options.siteName.empty()) return options.siteName;
+    char name[48];
+    std::snprintf(name, sizeof name, "%.2f %c, %.2f %c", std::abs(options.site->latitudeDegrees),
+                  options.site->latitudeDegrees < 0 ? 'S' : 'N',
+                  std::abs(options.site->longitudeDegrees),
+                  options.site->longitudeDegrees < 0 ? 'W' : 'E');
+    return name;
 }
 
 std::string chartUsage() {
@@ -118,9 +149,19 @@ and the month's transits, shadows, occultations and eclipses beside it.
   --paper a4|letter   the sheet (default: the locale's paper size, A4 where it
                       names none)
   --view west-left|east-left
-                      west left as in the program's Earth view, an inverting
-                      telescope or one with a star diagonal (the default); east
-                      left as in binoculars or to the eye
+                      west left on the sky as printed, as the program's Earth
+                      view (the default), or east left; with a site the title
+                      says which instruments show it there: north of Jupiter's
+                      declination (most of the northern hemisphere) west left
+                      is an inverting telescope's or a star diagonal's view and
+                      east left that of binoculars or the eye, south of it (the
+                      southern hemisphere) the other way round
+  --site LAT,LON      where the chart is used from, named in the title: decimal
+                      degrees, north and east positive (default: the home site
+                      saved by moonscope-events --save-site)
+  --site-name NAME    names the site in the title
+  --visible           lists only the edges seen from the site: Jupiter 5 degrees
+                      up or more, the Sun 6 below the horizon or more
   --moons precise|pinned
                       the moons by the precise ephemeris (the default), or by
                       the program's own model, as its forecast draws them
@@ -132,6 +173,7 @@ and the month's transits, shadows, occultations and eclipses beside it.
   --version           prints the version and ends
 
 An option given twice takes its last value.
+The home site is read from $XDG_CONFIG_HOME/moonscope/site (~/.config/moonscope/site).
 
 Exit status: 0 when the chart is written, 1 when it could not be, 2 for a bad
 command line (nothing is written then).

@@ -9,6 +9,7 @@
 #include "chart/page_layout.h"
 #include "chart/paper.h"
 #include "chart/write_chart.h"
+#include "events/site_altitude.h"
 
 // The command line of moonscope-chart.
 struct ChartOptions {
@@ -19,7 +20,11 @@ struct ChartOptions {
     chart::View view = chart::View::westLeft;
     bool pinnedMoons = false;  // the program's own model instead of the precise one
     chart::DayZone zone;
-    int dotsPerInch = 150;  // for a PNG
+    int dotsPerInch = 150;             // for a PNG
+    std::optional<events::Site> site;  // --site, or the saved one that main reads
+    std::string siteName;              // --site-name, or the saved site's
+    bool homeSite = false;             // the site is the saved one
+    bool visible = false;              // the table keeps only the edges seen from the site
     bool showHelp = false;
     bool showVersion = false;
 };
@@ -27,6 +32,9 @@ struct ChartOptions {
 // The arguments after the program's name. Throws std::invalid_argument with a one-line
 // message for anything that is not a valid command line.
 ChartOptions parseChartOptions(const std::vector<std::string>& arguments);
+
+// The site as the page names it: its name, or "52.52 N, 13.40 E".
+std::string chartSiteName(const ChartOptions& options);
 
 // What --help prints.
 std::string chartUsage();

@@ -77,6 +77,11 @@ TEST(ParseChartOptions, RefusesWhatIsNoChartInOneLine) {
         {std::string(100000, '2')},
         {"2027-01", "--view", "west-left\neast-left"},
         {"2027-01", "2027-02\n"},
+        {"2027-01", "--site", "91,0"},
+        {"2027-01", "--site", "52.52"},
+        {"2027-01", "--site", "nan,0"},
+        {"2027-01", "--site-name", "Berlin"},
+        {"2027-01", "--site", "52.52,13.4", "--site-name", ""},
     };
     for (const std::vector<std::string>& arguments : cases) {
         std::string line;
@@ -101,4 +106,16 @@ TEST(ParseChartOptions, TakesTheLastOfAnOptionGivenTwice) {
     EXPECT_EQ(o.output, "b.svg");
     EXPECT_EQ(o.format, ChartFormat::svg);
     EXPECT_EQ(o.zone.utOffsetHours, -1);
+}
+
+TEST(ParseChartOptions, TakesTheSiteItsNameAndVisible) {
+    const ChartOptions o = parseChartOptions(
+        {"2027-01", "--site", "-33.87,151.21", "--site-name", "Sydney", "--visible"});
+    ASSERT_TRUE(o.site);
+    EXPECT_EQ(o.site->latitudeDegrees, -33.87);
+    EXPECT_EQ(o.site->longitudeDegrees, 151.21);
+    EXPECT_TRUE(o.visible);
+    EXPECT_EQ(chartSiteName(o), "Sydney");
+    EXPECT_EQ(chartSiteName(parseChartOptions({"2027-01", "--site", "-33.87,-151.21"})),
+              "33.87 S, 151.21 W");
 }
