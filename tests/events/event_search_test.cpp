@@ -184,10 +184,9 @@ TEST(FindEvents, FindsEveryEdgeOfAPlainSearchOnTheSameGeometryWithinASecond) {
     }
 }
 
-// Times from the reference search over astronomy-engine's positions (tools/events_reference:
-// node reference_events.mjs FROM TO), each edge within the given seconds. astronomy-engine
-// sums the theory truncated to its 75 largest terms, which puts Callisto some 300 km from the
-// whole theory in these years: its edges come minutes apart, a grazing one's most.
+// Times from the reference search fed the ephemeris' own positions (tools/events_reference:
+// node reference_events.mjs POSITIONS FROM TO, POSITIONS from build/tools/mutual_positions),
+// each edge within the given seconds.
 struct ReferenceEdge {
     const char* utc;
     int moon;
@@ -211,34 +210,31 @@ void expectEdgesOf(int moon, double from, double to, double seconds,
 }
 
 // Callisto's events come back in May 2025 after years of missing the disc: first a shadow
-// that grazes the disc for minutes (22 by the whole theory, 10 by the truncated one) while
-// the moon itself passes clear of it, then full ones. Nothing is missed, nothing found that does
-// not happen.
+// that grazes the disc for minutes (21 by the corrected orbits, 10 by the 75-term theory)
+// while the moon itself passes clear of it, then full ones. Nothing is missed, nothing found
+// that does not happen.
 TEST(FindEvents, FindsAGrazingShadowAndNoPassageThatMisses) {
-    // Measured: the graze's edges 336 and 393 s, the others up to 143 s apart.
-    expectEdgesOf(callisto, utOf("2025-04-01T00:00:00"), utOf("2025-06-01T00:00:00"), 420,
-                  {{"2025-05-20T19:43:18.357", callisto, sh, true, true},
-                   {"2025-05-20T19:52:56.289", callisto, sh, false, true},
-                   {"2025-05-28T22:31:50.247", callisto, oc, true, true},
-                   {"2025-05-28T23:10:32.075", callisto, oc, false, true},
-                   {"2025-05-29T02:37:57.219", callisto, ec, true, true},
-                   {"2025-05-29T03:28:56.047", callisto, ec, false, true}});
+    expectEdgesOf(callisto, utOf("2025-04-01T00:00:00"), utOf("2025-06-01T00:00:00"), 1,
+                  {{"2025-05-20T19:38:44.710", callisto, sh, true, true},
+                   {"2025-05-20T19:59:17.310", callisto, sh, false, true},
+                   {"2025-05-28T22:30:34.978", callisto, oc, true, true},
+                   {"2025-05-28T23:12:59.873", callisto, oc, false, true},
+                   {"2025-05-29T02:37:00.341", callisto, ec, true, true},
+                   {"2025-05-29T03:31:11.130", callisto, ec, false, true}});
 }
 
 // In March 2028 Callisto passes behind Jupiter wholly within the planet's shadow: neither
 // edge of that occultation can be seen.
 TEST(FindEvents, MarksTheEdgesOfAnOccultationInsideAnEclipseUnseen) {
-    // Measured: up to 318 s apart, the whole theory corrected to JPL's ephemeris against the
-    // reference's truncated one.
-    expectEdgesOf(callisto, utOf("2028-03-15T00:00:00"), utOf("2028-03-17T00:00:00"), 360,
-                  {{"2028-03-15T21:43:41.470", callisto, ec, true, true},
-                   {"2028-03-15T21:54:40.518", callisto, oc, true, false},
-                   {"2028-03-15T22:25:13.763", callisto, oc, false, false},
-                   {"2028-03-16T00:09:15.989", callisto, ec, false, true}});
+    expectEdgesOf(callisto, utOf("2028-03-15T00:00:00"), utOf("2028-03-17T00:00:00"), 1,
+                  {{"2028-03-15T21:45:10.977", callisto, ec, true, true},
+                   {"2028-03-15T21:59:58.116", callisto, oc, true, false},
+                   {"2028-03-15T22:21:26.922", callisto, oc, false, false},
+                   {"2028-03-16T00:09:15.855", callisto, ec, false, true}});
 }
 
 // A span that begins and ends in the middle of events gives those events whole. The times are
-// the reference search's; Callisto's eclipse begins 51 s later by our orbit corrected to JPL's.
+// the reference search's.
 TEST(FindEvents, GivesTheEventsUnderWayAtASpansEdgesWhole) {
     const std::vector<Event> found =
         events::findEvents(january2016(2, 15, 0), january2016(2, 16, 0));
@@ -247,16 +243,16 @@ TEST(FindEvents, GivesTheEventsUnderWayAtASpansEdgesWhole) {
         Phenomenon phenomenon;
         const char *start, *end;
     };
-    const Want want[] = {{callisto, ec, "2016-01-02T11:31:31.226", "2016-01-02T15:09:45.494"},
-                         {io, sh, "2016-01-02T13:00:19.735", "2016-01-02T15:15:37.445"},
-                         {io, tr, "2016-01-02T14:09:46.805", "2016-01-02T16:23:46.182"}};
+    const Want want[] = {{callisto, ec, "2016-01-02T11:32:21.973", "2016-01-02T15:09:38.357"},
+                         {io, sh, "2016-01-02T13:00:16.106", "2016-01-02T15:15:32.966"},
+                         {io, tr, "2016-01-02T14:09:43.154", "2016-01-02T16:23:41.382"}};
     ASSERT_EQ(found.size(), std::size(want));
     for (std::size_t i = 0; i < found.size(); ++i) {
         SCOPED_TRACE(want[i].start);
         EXPECT_EQ(found[i].moon, want[i].moon);
         EXPECT_EQ(found[i].phenomenon, want[i].phenomenon);
-        EXPECT_NEAR(found[i].startUt, utOf(want[i].start), 60.0 / 86400);
-        EXPECT_NEAR(found[i].endUt, utOf(want[i].end), 60.0 / 86400);
+        EXPECT_NEAR(found[i].startUt, utOf(want[i].start), 1.0 / 86400);
+        EXPECT_NEAR(found[i].endUt, utOf(want[i].end), 1.0 / 86400);
     }
 }
 

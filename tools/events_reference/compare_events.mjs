@@ -1,12 +1,17 @@
 // Compares two lists of the moons' event edges, each a CSV with the columns utc, moon,
 // phenomenon and edge (others are ignored): the reference search's and moonscope-events'
 // (--all --format csv, whose unseen edges have their code in brackets). Prints every edge
-// more than 30 s apart, every one missing from either, and the grazing events (under 3
-// minutes in either list) apart from those; ends with status 1 if any but grazing ones fail.
-// Usage: node compare_events.mjs REFERENCE.csv OURS.csv
+// more than LIMIT seconds apart (1 s by default: ours are written to the second), every one
+// missing from either, and the grazing events (under 3 minutes in either list) apart from
+// those; ends with status 1 if any but grazing ones fail, unless told only to report. Each
+// moon's differences are given in s and in km along its orbit (the time times its speed),
+// and with the reference's own TT - UT where it has one.
+// Usage: node compare_events.mjs REFERENCE.csv OURS.csv [LIMIT_S | report]
 import {readFileSync} from 'node:fs';
 
-const tolerance = 30, grazing = 180, pairing = 600;  // seconds
+const [referenceFile, oursFile, limitText] = process.argv.slice(2);
+const report = limitText === 'report';
+const tolerance = report ? Infinity : Number(limitText ?? 1), grazing = 180, pairing = 600;  // s
 
 function edgesOf(path) {
     const [header, ...lines] = readFileSync(path, 'utf8').trim().split('\n');
@@ -18,6 +23,7 @@ function edgesOf(path) {
             key: [f[column.moon].toLowerCase(), f[column.phenomenon]].join(' '),
             edge: f[column.edge],
             seen: column.seen !== undefined ? f[column.seen] === '1' : !f[column.code].startsWith('('),
+            speed: Number(f[column.speed_kms]), excess: Number(f[column.delta_t_excess]),
         };
     });
     // Each start with the end after it: the event's length, for telling grazing ones.
@@ -33,7 +39,11 @@ function edgesOf(path) {
     return edges;
 }
 
-const [reference, ours] = process.argv.slice(2).map(edgesOf);
+const [reference, ours] = [referenceFile, oursFile].map(edgesOf);
+if (!reference.length) {
+    console.log('FAIL: the reference has no edges to compare');
+    process.exit(1);
+}
 const iso = t => new Date(t * 1000).toISOString().replace(/\.\d+Z$/, 'Z');
 const describe = e => `${iso(e.time)} ${e.key} ${e.edge}${e.seen ? '' : ' (unseen)'}` +
     (e.length !== undefined ? `, lasting ${(e.length / 60).toFixed(1)} min` : '');
@@ -46,7 +56,7 @@ for (const e of ours) {
     byKind.get(kind).push(e);
 }
 for (const list of byKind.values()) list.sort((a, b) => a.time - b.time);
-const differences = [], unmatched = [];
+const differences = [], unmatched = [], pairs = [];
 for (const r of reference) {
     const list = byKind.get(`${r.key} ${r.edge}`) || [];
     let best = null;
@@ -60,6 +70,7 @@ for (const r of reference) {
     }
     best.matched = true;
     differences.push(Math.abs(best.time - r.time));
+    pairs.push({moon: r.key.split(' ')[0], speed: r.speed, ours: best.time - r.time, excess: r.excess});
     if (Math.abs(best.time - r.time) > tolerance || best.seen !== r.seen)
         unmatched.push(['differs', r, best]);
 }
@@ -67,12 +78,30 @@ for (const e of ours) if (!e.matched) unmatched.push(['extra', e]);
 
 const isGrazing = ([, ...edges]) => edges.some(e => e.length !== undefined && e.length < grazing);
 const failures = unmatched.filter(u => !isGrazing(u)), grazes = unmatched.filter(isGrazing);
-differences.sort((a, b) => a - b);
-const quantile = q => differences.length ? differences[Math.floor(q * (differences.length - 1))] : 0;
+const quantile = (values, q) => {
+    const sorted = values.slice().sort((a, b) => a - b);
+    return sorted.length ? sorted[Math.floor(q * (sorted.length - 1))] : 0;
+};
 console.log(`${reference.length} reference edges, ${ours.length} of ours, ${differences.length} matched`);
-console.log(`difference: median ${quantile(0.5).toFixed(2)} s, 99% ${quantile(0.99).toFixed(2)} s, ` +
-    `worst ${quantile(1).toFixed(2)} s`);
+console.log(`difference: median ${quantile(differences, 0.5).toFixed(2)} s, ` +
+    `99% ${quantile(differences, 0.99).toFixed(2)} s, worst ${quantile(differences, 1).toFixed(2)} s`);
+// Ours minus the reference; its own larger TT - UT would put its edges that much earlier.
+const spread = (label, values, speeds) => {
+    const s = values.map(Math.abs), km = values.map((v, i) => Math.abs(v) * speeds[i]);
+    return `${label} median ${quantile(s, 0.5).toFixed(1)} s (${quantile(km, 0.5).toFixed(0)} km), ` +
+        `worst ${quantile(s, 1).toFixed(1)} s = ${(quantile(s, 1) / 60).toFixed(2)} min ` +
+        `(${quantile(km, 1).toFixed(0)} km)`;
+};
+for (const moon of ['io', 'europa', 'ganymede', 'callisto']) {
+    const mine = pairs.filter(p => p.moon === moon), speeds = mine.map(p => p.speed);
+    if (!mine.length) continue;
+    const line = [`${moon}: ${mine.length} edges,`, spread('same TT - UT:', mine.map(p => p.ours), speeds)];
+    if (mine.some(p => p.excess))
+        line.push(spread('; with its own:', mine.map(p => p.ours + p.excess), speeds));
+    console.log(line.join(' '));
+}
 for (const [what, ...edges] of failures) console.log(`FAIL ${what}: ${edges.map(describe).join(' / ours ')}`);
 for (const [what, ...edges] of grazes) console.log(`grazing, ${what}: ${edges.map(describe).join(' / ours ')}`);
-console.log(failures.length ? `${failures.length} failures` : 'every edge within 30 s but the grazing ones');
-process.exit(failures.length ? 1 : 0);
+if (report) console.log(`${failures.length} edges apart, missing or extra, reported only`);
+else console.log(failures.length ? `${failures.length} failures` : `every edge within ${tolerance} s but the grazing ones`);
+process.exit(failures.length && !report ? 1 : 0);

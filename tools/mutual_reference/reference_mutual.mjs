@@ -12,11 +12,10 @@
 // Writes code,start,middle,end,magnitude,phase,light_lost,hidden,jupiter_distance,
 // start_rate,end_rate: times in ISO 8601 to the millisecond, the rates how fast the discs'
 // margin changes at each contact (km/s), to turn a difference in time into km.
-import {readFileSync} from 'node:fs';
-import {createRequire} from 'node:module';
+import {readPositions} from './positions.mjs';
 
 const [file, fromText, toText, theory] = process.argv.slice(2);
-const kmPerAu = 149597870.7, c = 299792.458 * 86400;  // km a day
+const c = 299792.458 * 86400;  // km a day
 const radii = [1821.6, 1560.8, 2631.2, 2410.3], sunKm = 695700;
 const equatorialKm = 71492, polarKm = 66854;
 
@@ -29,52 +28,7 @@ const norm = a => Math.sqrt(dot(a, a));
 const unit = a => scale(1 / norm(a), a);
 const angle = (a, b) => Math.atan2(norm(cross(a, b)), dot(a, b));
 
-// The positions file: a grid of TT, interpolated by eight-point Lagrange polynomials.
-const lines = readFileSync(file, 'utf8').trim().split('\n');
-const pole = lines[0].split(',').slice(1).map(Number);
-const rows = lines.slice(1).map(l => l.split(',').map(Number));
-// The step from the whole grid, not from two of its rounded times.
-const first = rows[0][0], step = (rows[rows.length - 1][0] - first) / (rows.length - 1);
-const columns = rows[0].length;
-if (theory === 'astronomy-engine') {
-    const Astronomy = createRequire(new URL('../../tests/ephemeris/reference/', import.meta.url))(
-        'astronomy-engine');
-    for (const row of rows) {
-        // The astronomy-engine moment whose TT is the row's.
-        let time = Astronomy.MakeTime(row[0] - 2451545 - row[1] / 86400);
-        time = Astronomy.MakeTime(time.ut + (row[0] - 2451545 - time.tt));
-        const earth = Astronomy.HelioVector(Astronomy.Body.Earth, time);
-        const jupiter = Astronomy.HelioVector(Astronomy.Body.Jupiter, time);
-        const moons = Astronomy.JupiterMoons(time);
-        const places = [earth, jupiter, moons.io, moons.europa, moons.ganymede, moons.callisto];
-        places.forEach((p, i) => {
-            row.splice(2 + 3 * i, 3, kmPerAu * p.x, kmPerAu * p.y, kmPerAu * p.z);
-        });
-    }
-} else if (theory !== undefined) {
-    throw new Error('the only other theory is astronomy-engine');
-}
-function column(tt, k) {
-    const x = (tt - first) / step;
-    const i = Math.min(Math.max(Math.floor(x) - 3, 0), rows.length - 8);
-    let sum = 0;
-    for (let j = 0; j < 8; ++j) {
-        let w = 1;
-        for (let m = 0; m < 8; ++m) if (m !== j) w *= (x - (i + m)) / (j - m);
-        sum += w * rows[i + j][k];
-    }
-    return sum;
-}
-const vectorAt = (tt, k) => [column(tt, k), column(tt, k + 1), column(tt, k + 2)];
-if (columns !== 20) throw new Error('a positions file of 20 columns');
-const earthAt = tt => vectorAt(tt, 2), jupiterAt = tt => vectorAt(tt, 5);
-const moonAt = (m, tt) => vectorAt(tt, 8 + 3 * m);
-
-function ttOf(ut) {
-    let tt = ut;
-    for (let round = 0; round < 3; ++round) tt = ut + column(tt, 1) / 86400;
-    return tt;
-}
+const {pole, ttOf, earthAt, jupiterAt, moonAt} = readPositions(file, theory);
 
 // A moon as the Earth sees it at TT tt: where it was when its light left.
 function seen(moon, tt, earth) {
