@@ -1,5 +1,6 @@
 #include "events/rise_set.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ephemeris/jupiter_sky.h"
@@ -48,6 +49,28 @@ std::vector<double> meridianTransits(const PlaceAt& place, const Site& site, dou
         if (ut >= fromUt && ut < toUt) found.push_back(ut);
     });
     return found;
+}
+
+std::optional<Span> inViewWithin(const Site& site, double jupiterAbove, double sunBelow,
+                                 double fromUt, double toUt) {
+    // The moments where either body passes its altitude cut the span into pieces each wholly
+    // in view or not, told by its middle.
+    std::vector<double> cuts = {fromUt, toUt};
+    for (const Crossing& c : altitudeCrossings(jupiterPlaceAt, site, jupiterAbove, fromUt, toUt))
+        cuts.push_back(c.ut);
+    for (const Crossing& c : altitudeCrossings(ephemeris::sunPlaceAt, site, sunBelow, fromUt, toUt))
+        cuts.push_back(c.ut);
+    std::sort(cuts.begin(), cuts.end());
+    std::optional<Span> seen;
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const double middle = (cuts[i] + cuts[i + 1]) / 2;
+        if (altitudeDegrees(jupiterPlaceAt(middle), middle, site) <= jupiterAbove ||
+            altitudeDegrees(ephemeris::sunPlaceAt(middle), middle, site) >= sunBelow)
+            continue;
+        if (!seen) seen = Span{cuts[i], cuts[i + 1]};
+        seen->toUt = cuts[i + 1];
+    }
+    return seen;
 }
 
 }  // namespace events

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ephemeris/sky_place.h"
@@ -34,5 +35,14 @@ std::vector<Crossing> altitudeCrossings(const PlaceAt& place, const Site& site, 
 // highest, to within a second.
 std::vector<double> meridianTransits(const PlaceAt& place, const Site& site, double fromUt,
                                      double toUt);
+
+// The first and last moments within [fromUt, toUt] at which Jupiter stands above jupiterAbove
+// and the Sun below sunBelow at the site (geometric altitudes, as the listing takes them), or
+// nothing when Jupiter is never so seen then.
+struct Span {
+    double fromUt, toUt;
+};
+std::optional<Span> inViewWithin(const Site& site, double jupiterAbove, double sunBelow,
+                                 double fromUt, double toUt);
 
 }  // namespace events

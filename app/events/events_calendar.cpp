@@ -7,8 +7,10 @@
 #include <string>
 
 #include "app/events/events_formats.h"
+#include "app/events/events_nights.h"
 #include "events/event_times.h"
 #include "events/event_words.h"
+#include "events/rise_set.h"
 
 using events::codeOf;
 using events::EventSource;
@@ -45,9 +47,18 @@ std::string summaryOf(const events::Event& event) {
     return moonNameOf(event.moon) + summaries[int(event.phenomenon)];
 }
 
+// A moment in UT, and in local time too when local times are asked.
+std::string momentOf(const ListedEdge& edge) {
+    const long long seconds = unixSecondsOf(edge.ut);
+    return isoUtOf(seconds) +
+           (edge.localOffsetSeconds
+                ? " (" + events::isoLocalOf(seconds, *edge.localOffsetSeconds) + " local)"
+                : "");
+}
+
 std::string edgeLineOf(const ListedEvent& listed, bool start) {
     const ListedEdge& edge = start ? listed.start : listed.end;
-    std::string line = codeOf(listed.event, start) + ' ' + isoUtOf(unixSecondsOf(edge.ut)) + ": " +
+    std::string line = codeOf(listed.event, start) + ' ' + momentOf(edge) + ": " +
                        events::wordsOf(listed.event, start);
     if (!edge.seen) line += "; not seen, as " + events::unseenReasonOf(listed.event);
     if (edge.jupiterAltitude) {
@@ -62,8 +73,9 @@ std::string edgeLineOf(const ListedEvent& listed, bool start) {
 
 // A calendar around the events that write writes, each made and written alone: what libical
 // writes of it empty, its end held back until every event is out.
+// With a site, each event is placed there and named by it; with an alarm, reminded of.
 template <typename Write>
-void writeCalendar(std::ostream& out, Write write) {
+void writeCalendar(std::ostream& out, const EventsOptions& options, Write write) {
     const Component calendar{icalcomponent_vanew(
         ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
         icalproperty_new_prodid("-//Moonscope Plotter//moonscope-events " MOONSCOPE_VERSION "//EN"),
@@ -81,6 +93,27 @@ void writeCalendar(std::ostream& out, Write write) {
             icalproperty_new_description(description.c_str()),
             icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr)};
         if (!event) throw std::runtime_error(icalerror_strerror(icalerrno));
+        if (options.site) {
+            char coordinates[64];
+            std::snprintf(coordinates, sizeof coordinates, "%.4f, %.4f",
+                          options.site->latitudeDegrees, options.site->longitudeDegrees);
+            const std::string location = options.siteName.empty() ? coordinates : options.siteName;
+            icalcomponent_add_property(event.get(), icalproperty_new_location(location.c_str()));
+            icalcomponent_add_property(
+                event.get(), icalproperty_new_geo(
+                                 {options.site->latitudeDegrees, options.site->longitudeDegrees}));
+        }
+        if (options.alarmMinutes) {
+            icaltriggertype trigger{};
+            trigger.time = icaltime_null_time();
+            trigger.duration = icaldurationtype_from_int(-*options.alarmMinutes * 60);
+            icalcomponent* alarm = icalcomponent_vanew(
+                ICAL_VALARM_COMPONENT, icalproperty_new_action(ICAL_ACTION_DISPLAY),
+                icalproperty_new_trigger(trigger), icalproperty_new_description(summary.c_str()),
+                nullptr);
+            if (!alarm) throw std::runtime_error(icalerror_strerror(icalerrno));
+            icalcomponent_add_component(event.get(), alarm);  // the event owns it now
+        }
         out << textOf(event.get());
     });
     out << frame.substr(close);
@@ -90,22 +123,37 @@ void writeCalendar(std::ostream& out, Write write) {
 
 void writeEventsCalendar(std::ostream& out, const EventSource& source, const EventsOptions& options,
                          long long nowSeconds) {
-    writeCalendar(out, [&](const auto& add) {
+    writeCalendar(out, options, [&](const auto& add) {
         events::listEvents(source, listingOptionsOf(options), [&](const ListedEvent& e) {
             const long long start = unixSecondsOf(e.start.ut), end = unixSecondsOf(e.end.ut);
             // The same phenomenon keeps its UID in every file, so that a calendar updates it.
             const std::string uid = moonNameOf(e.event.moon) + '-' +
                                     events::phenomenonNameOf(e.event.phenomenon) + '-' +
                                     events::compactUtOf(start) + "@moonscope-events";
-            add(uid, nowSeconds, start, end, summaryOf(e.event),
-                edgeLineOf(e, true) + '\n' + edgeLineOf(e, false));
+            std::string description = edgeLineOf(e, true) + '\n' + edgeLineOf(e, false);
+            long long shownStart = start, shownEnd = end;
+            // Part of it out of view: the calendar shows only the part that can be watched.
+            if (options.site && e.start.visible != e.end.visible)
+                if (const auto seen =
+                        events::inViewWithin(*options.site, options.jupiterAbove, options.sunBelow,
+                                             e.start.ut, e.end.ut)) {
+                    shownStart = unixSecondsOf(seen->fromUt), shownEnd = unixSecondsOf(seen->toUt);
+                    const events::ListingOptions listing = listingOptionsOf(options);
+                    const ListedEdge from = events::listMoment(seen->fromUt, true, listing);
+                    const ListedEdge to = events::listMoment(seen->toUt, true, listing);
+                    description += "\nShown from " + momentOf(from) + " to " + momentOf(to) +
+                                   ", while it can be watched: the rest is with Jupiter below " +
+                                   limitOf(options.jupiterAbove) + " or the Sun above " +
+                                   limitOf(options.sunBelow) + '.';
+                }
+            add(uid, nowSeconds, shownStart, shownEnd, summaryOf(e.event), description);
         });
     });
 }
 
 void writeMutualCalendar(std::ostream& out, const std::vector<events::MutualEvent>& found,
                          const EventsOptions& options, long long nowSeconds) {
-    writeCalendar(out, [&](const auto& add) {
+    writeCalendar(out, options, [&](const auto& add) {
         for (const events::ListedMutualEvent& l :
              events::listMutualEvents(found, listingOptionsOf(options))) {
             const events::MutualEvent& e = l.event;
@@ -114,9 +162,8 @@ void writeMutualCalendar(std::ostream& out, const std::vector<events::MutualEven
             // Named by its code and middle, to the minute, the same in a newer file.
             const std::string uid = code + '-' + events::compactUtOf(middle) + "@moonscope-events";
             std::string description = events::mutualWordsOf(e) + ".\nFirst contact " +
-                                      isoUtOf(unixSecondsOf(e.startUt)) + ", middle " +
-                                      isoUtOf(middle) + ", last contact " +
-                                      isoUtOf(unixSecondsOf(e.endUt)) + '.';
+                                      momentOf(l.start) + ", middle " + momentOf(l.middle) +
+                                      ", last contact " + momentOf(l.end) + '.';
             if (e.hidden) description += "\nNot seen, as " + events::hiddenReasonOf(e) + '.';
             if (l.middle.jupiterAltitude) {
                 char altitudes[96];

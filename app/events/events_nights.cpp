@@ -32,13 +32,13 @@ int offsetAt(long long seconds, const EventsOptions& options) {
         .localOffsetSeconds.value_or(0);
 }
 
-std::string degreesOf(double degrees) {
+}  // namespace
+
+std::string limitOf(double degrees) {
     char text[16];
     std::snprintf(text, sizeof text, "%g\u00b0", degrees);
     return text;
 }
-
-}  // namespace
 
 bool byNights(const EventsOptions& options) {
     return options.local || options.utOffsetMinutes || options.nights;
@@ -108,7 +108,7 @@ std::string nightSkyOf(long long noon, long long nextNoon, const EventsOptions& 
     for (const events::Crossing& c :
          events::altitudeCrossings(ephemeris::sunPlaceAt, site, events::sunRiseAltitude, from, to))
         sun.emplace_back(c.ut, c.rising ? "rises" : "sets");
-    const std::string dark = degreesOf(options.sunBelow);
+    const std::string dark = limitOf(options.sunBelow);
     for (const events::Crossing& c :
          events::altitudeCrossings(ephemeris::sunPlaceAt, site, options.sunBelow, from, to))
         sun.emplace_back(c.ut, (c.rising ? "above " : "below ") + dark);

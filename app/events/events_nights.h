@@ -9,6 +9,9 @@
 // and Jupiter rise and set at the site. Local is the zone of the listing: TZ with --local,
 // the fixed offset of --ut-offset, else UT.
 
+// An altitude limit as the lines write it: "-6°", "5°".
+std::string limitOf(double degrees);
+
 // Whether the text goes by nights: when times are local, or nights are asked.
 bool byNights(const EventsOptions& options);
 

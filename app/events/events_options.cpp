@@ -88,6 +88,13 @@ void takeSiteName(EventsOptions& options, const std::string& value) {
     options.siteName = value;
 }
 
+void takeAlarm(EventsOptions& options, const std::string& value) {
+    const auto minutes = exactNumberOf<int>(value);
+    if (!minutes || *minutes < 0 || *minutes > 10080)
+        refuse("--alarm", "a number of minutes from 0 to 10080", value);
+    options.alarmMinutes = *minutes;
+}
+
 void takeFormat(EventsOptions& options, const std::string& value) {
     if (value == "text")
         options.format = EventsFormat::text;
@@ -146,6 +153,10 @@ const Option<EventsOptions> options[] = {
      "occultation's while the moon is eclipsed, an eclipse's\n"
      "while it is behind Jupiter",
      [](EventsOptions& o, const std::string&) { o.all = true; }},
+    {"--alarm", "MINUTES",
+     "gives each calendar event a reminder this long before\n"
+     "it, 0 to 10080 (with --format ics)",
+     takeAlarm},
     {"--edges", "",
      "lists each edge on a line of its own in the text, not\n"
      "each phenomenon once with its start, end and length",
@@ -240,6 +251,8 @@ EventsOptions parseEventsOptions(const std::vector<std::string>& arguments,
                                     std::string(result.mutual ? "--mutual" : "--positions"));
     if (result.mutual && result.edges)
         throw std::invalid_argument("--mutual lists each event once: --edges is not for it");
+    if (result.alarmMinutes && result.format != EventsFormat::ics)
+        throw std::invalid_argument("--alarm is a calendar's reminder: give --format ics");
     if (result.stepMinutes && !result.positions)
         throw std::invalid_argument("--step is the step of --positions (see --help)");
     // The positions are in UT, for no site, and have no events to keep or mark.

@@ -32,11 +32,12 @@ struct EventsOptions {
     bool visible = false;
     double jupiterAbove = 5, sunBelow = -6;  // degrees of altitude, for --visible
     EventsFormat format = EventsFormat::text;
-    bool all = false;                // the edges that cannot be seen too, marked
-    bool edges = false;              // the text a line an edge instead of a phenomenon
-    bool positions = false;          // the moons' places a step apart instead of events
-    std::optional<int> stepMinutes;  // of the positions; 60 when not given
-    bool mutual = false;             // the moons' mutual occultations and eclipses instead
+    bool all = false;                 // the edges that cannot be seen too, marked
+    bool edges = false;               // the text a line an edge instead of a phenomenon
+    std::optional<int> alarmMinutes;  // a calendar's reminder this long before each event
+    bool positions = false;           // the moons' places a step apart instead of events
+    std::optional<int> stepMinutes;   // of the positions; 60 when not given
+    bool mutual = false;              // the moons' mutual occultations and eclipses instead
     // The Red Spot's transits with the events: asked by --red-spot, its longitude given there
     // or read from the user's file by resolveRedSpot.
     bool redSpot = false;

@@ -175,9 +175,8 @@ std::string leftOutOf(int notInView, int hidden, const EventsOptions& options) {
     const auto count = [](int n) {
         return std::to_string(n) + (n == 1 ? " phenomenon" : " phenomena");
     };
-    char rule[96];
-    std::snprintf(rule, sizeof rule, "Jupiter below %g\u00b0 or the Sun above %g\u00b0",
-                  options.jupiterAbove, options.sunBelow);
+    const std::string rule = "Jupiter below " + limitOf(options.jupiterAbove) +
+                             " or the Sun above " + limitOf(options.sunBelow);
     std::string why;
     if (notInView)
         why += ", " + std::to_string(notInView) + " not seen from the site (" + rule +

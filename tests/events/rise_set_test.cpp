@@ -70,3 +70,18 @@ TEST(RiseSet, FindsEachCrossingOnceInOrderAndNoneOutsideTheSpan) {
 }
 
 }  // namespace
+
+TEST(InViewWithin, GivesThePartWithJupiterHighAndTheSunLowOrNothing) {
+    // Berlin, 4 January 2027, 18:46-21:05 UT: Jupiter rises at about 18:47 and stands 5
+    // degrees high some 40 minutes later; the Sun is well down all along.
+    const events::Site berlin{52.52, 13.40};
+    const double from = 2461410.5 + (18 + 46 / 60.0) / 24, to = 2461410.5 + (21 + 5 / 60.0) / 24;
+    const std::optional<events::Span> seen = events::inViewWithin(berlin, 5, -6, from, to);
+    ASSERT_TRUE(seen);
+    EXPECT_GT(seen->fromUt, from + 0.5 / 24);
+    EXPECT_NEAR(events::altitudeDegrees(events::jupiterPlaceAt(seen->fromUt), seen->fromUt, berlin),
+                5, 0.01);
+    EXPECT_EQ(seen->toUt, to);
+    // The same hours from Sydney, in its daylight: nothing.
+    EXPECT_FALSE(events::inViewWithin({-33.87, 151.21}, 5, -6, from, to));
+}

@@ -91,10 +91,37 @@ for content in 'site 52.52' 'site 52.52,13.4\nwhere Berlin'; do
 done
 rm "$XDG_CONFIG_HOME/moonscope/site"
 
+# The calendar of a site: each event placed there (its name, and its coordinates), with a
+# reminder, the descriptions in local time too, and Io's eclipse of 4 January 2027, which
+# starts while Jupiter is still low over Berlin, shown from when it stands 5 degrees high.
+TZ=Europe/Berlin "$events" --from 2027-01-04T12:00 --days 1 --site 52.52,13.40 --site-name Berlin \
+    --local --alarm 15 --format ics >site.ics
+/usr/bin/python3 - site.ics <<'PYTHON' || fail "python3-icalendar does not read the site's .ics as expected"
+import sys
+from datetime import datetime, timedelta, timezone
+from icalendar import Calendar
+found = list(Calendar.from_ical(open(sys.argv[1], 'rb').read()).walk('VEVENT'))
+assert len(found) >= 3, len(found)
+for e in found:
+    assert e['LOCATION'] == 'Berlin', e['LOCATION']
+    assert (e['GEO'].latitude, e['GEO'].longitude) == (52.52, 13.4), e['GEO']
+    alarms = list(e.walk('VALARM'))
+    assert len(alarms) == 1 and alarms[0].decoded('TRIGGER') == timedelta(minutes=-15), alarms
+    assert '+01:00 local)' in e['DESCRIPTION'], e['DESCRIPTION']
+eclipse = next(e for e in found if e['SUMMARY'] == "Io in Jupiter's shadow")
+start = eclipse.decoded('DTSTART')
+assert datetime(2027, 1, 4, 19, 0, tzinfo=timezone.utc) < start < datetime(2027, 1, 4, 20, 0, tzinfo=timezone.utc), start
+assert 'Shown from 2027-01-04T' in eclipse['DESCRIPTION'], eclipse['DESCRIPTION']
+PYTHON
+"$events" --from 2027-01-04 --days 1 --site 52.52,13.40 --format ics >coordinates.ics
+grep -q '^LOCATION:52.5200\\, 13.4000' coordinates.ics || fail "an unnamed site is not placed by its coordinates"
+grep -q 'VALARM' coordinates.ics && fail "a calendar has a reminder without --alarm"
+
 # A bad command line: one line on standard error, nothing on standard output, status 2.
 for arguments in "--from 2016-02-30" "--site 91,0" "--days 0" "--format pdf" "--visible" \
     "--bogus" "--from 1500-01-01" "--save-site" "--site-name Berlin" "--nights 2 --days 2" \
-    "--from yesterday" "--nights 0" "--mutual --edges"; do
+    "--from yesterday" "--nights 0" "--mutual --edges" "--alarm 15" "--format ics --alarm -1" \
+    "--format ics --alarm soon"; do
     status=0
     # shellcheck disable=SC2086
     "$events" $arguments >out.txt 2>err.txt || status=$?
