@@ -301,19 +301,15 @@ void writeMutualText(std::ostream& out, const std::vector<events::MutualEvent>& 
     const bool local = options.local || options.utOffsetMinutes;
     const std::vector<events::ListedMutualEvent> listed =
         events::listMutualEvents(found, listingOptionsOf(options));
-    std::string day;
+    // By the middle's night when local times are asked, else by its UT day.
+    Headings headings(out, options, fromUt, toUt,
+                      "  start     middle    end       " + std::string(local ? "       " : "") +
+                          "code   " + (options.site ? "Jupiter    Sun  " : "") + "event\n");
     for (const events::ListedMutualEvent& l : listed) {
         const events::MutualEvent& e = l.event;
-        const long long middle = unixSecondsOf(e.middleUt);
-        // The day is the middle's, local when local times are asked.
+        headings.reach(unixSecondsOf(e.middleUt));
         const int offset = local ? *l.middle.localOffsetSeconds : 0;
         std::string line;
-        if (dateOf(middle, offset) != day) {
-            day = dateOf(middle, offset);
-            line += '\n' + day + (local ? " (local time)\n" : "\n") +
-                    "  start     middle    end       " + (local ? "       " : "") + "code   " +
-                    (options.site ? "Jupiter    Sun  " : "") + "event\n";
-        }
         for (const events::ListedEdge* edge : {&l.start, &l.middle, &l.end})
             line += "  " + secondOf(unixSecondsOf(edge->ut), local ? *edge->localOffsetSeconds : 0);
         if (local) line += ' ' + offsetOf(offset);
@@ -328,5 +324,6 @@ void writeMutualText(std::ostream& out, const std::vector<events::MutualEvent>& 
         if (e.hidden) line += " (not seen: " + events::hiddenReasonOf(e) + ')';
         out << line << '\n';
     }
+    headings.finish();
     if (listed.empty()) out << '\n' << events::noMutualEventsWhy(fromUt, toUt) << '\n';
 }

@@ -50,6 +50,18 @@ for e in short:
 PYTHON
     fail "python3-icalendar does not read the .ics as expected"
 
+# The saved site, nights and a reminder as for the other lists: the nights of 2 and 3 October
+# 2026 in UT - 2, the site named, each calendar event placed there and reminded of.
+export XDG_CONFIG_HOME=$work/config
+"$events" --site 52.52,13.40 --site-name Berlin --save-site >/dev/null
+"$events" --mutual --from 2026-10-02 --nights 2 --ut-offset -2 --all >nights.txt
+[ "$(grep -c '^Night of ' nights.txt)" -eq 2 ] && grep -qx 'Night of Friday 2 to Saturday 3 October 2026 (local time)' nights.txt &&
+    grep -q 'at the home site, Berlin' nights.txt || fail "--mutual --nights is not by night at the home site"
+"$events" --mutual --from 2026-10-01 --days 3 --all --format ics --alarm 30 >alarm.ics
+[ "$(grep -c '^TRIGGER:-PT30M' alarm.ics)" -eq "$(grep -c '^BEGIN:VEVENT' alarm.ics)" ] &&
+    grep -q '^LOCATION:Berlin' alarm.ics || fail "--mutual's calendar has no reminder or place"
+rm -r "$XDG_CONFIG_HOME"
+
 # Out of the season: no event, and why.
 "$events" --mutual --from 2030-02-01 --days 30 >none.txt
 grep -q '^No mutual events in this span: the Earth stands ' none.txt ||
@@ -59,7 +71,8 @@ grep -q '^No mutual events in this span: the Earth stands ' none.txt ||
 
 # A command line that makes no sense with --mutual: one line, nothing on standard output,
 # status 2.
-for arguments in "--mutual --positions" "--mutual --days 0"; do
+for arguments in "--mutual --positions" "--mutual --days 0" "--mutual --edges" \
+    "--mutual --red-spot 65" "--mutual --nights 2 --days 2"; do
     status=0
     # shellcheck disable=SC2086
     "$events" $arguments >out.txt 2>err.txt || status=$?
