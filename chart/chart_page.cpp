@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "chart/chart_fonts.h"
+#include "chart/curve_labels.h"
 #include "chart/moon_styles.h"
 #include "chart/page_text.h"
 
@@ -165,7 +166,39 @@ void drawMutualMarks(cairo_t* cr, const ChartPage& page) {
     }
 }
 
+// Each curve's numeral beside it, in its colour.
+void drawCurveLabels(cairo_t* cr, const ChartPage& page) {
+    cairo_set_dash(cr, nullptr, 0, 0);
+    for (const CurveLabel& label : curveLabelsOf(cr, page)) {
+        const MoonStyle& style = moonStyles[label.moon];
+        cairo_set_source_rgb(cr, style.red, style.green, style.blue);
+        showText(cr, chartFonts().bold, curveLabelPoints, label.box.left,
+                 label.box.bottom - curveLabelDescentMm, style.numeral);
+    }
+}
+
 }  // namespace
+
+std::vector<Box> mutualMarkBoxes(cairo_t* cr, const ChartPage& page) {
+    std::vector<Box> boxes;
+    for (const MutualMark& mark : page.mutual) {
+        const double x = xOnPage(page.layout, page.view, mark.alongRadii),
+                     y = yOnPage(page.layout, page.bands, mark.utJulianDay);
+        // Its code may stand on either side; both are kept clear.
+        const double reach =
+            1.2 + textWidth(cr, chartFonts().regular, 4.5, mark.line.code.substr(0, 3));
+        boxes.push_back({x - reach, y - 1.5, x + reach, y + 1.5});
+    }
+    return boxes;
+}
+
+std::vector<CurveLabel> curveLabelsOf(cairo_t* cr, const ChartPage& page) {
+    std::array<double, 4> widths;
+    for (int m = 0; m < 4; ++m)
+        widths[m] = textWidth(cr, chartFonts().bold, curveLabelPoints, moonStyles[m].numeral);
+    return placeCurveLabels(page.layout, page.view, page.bands, page.tracks, widths,
+                            curveLabelHeightMm, mutualMarkBoxes(cr, page));
+}
 
 void drawChartPage(cairo_t* cr, const ChartPage& page) {
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -175,6 +208,7 @@ void drawChartPage(cairo_t* cr, const ChartPage& page) {
     drawBands(cr, page);
     drawCurves(cr, page);
     drawMutualMarks(cr, page);
+    drawCurveLabels(cr, page);
     std::vector<EventLine> mutual;
     for (const MutualMark& mark : page.mutual) mutual.push_back(mark.line);
     drawEventsTable(cr, page.layout, page.bands.zoneName, page.events, mutual);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/curve_labels.h"
 #include "chart/day_bands.h"
 #include "chart/events_table.h"
 #include "chart/moon_tracks.h"
@@ -34,6 +35,17 @@ struct ChartPage {
     std::vector<EventLine> events;
     std::vector<MutualMark> mutual;  // none out of their season
 };
+
+// The curves' numerals: their size, and the box a numeral's glyphs stand in, from its
+// baseline's depth below.
+inline constexpr double curveLabelPoints = 6.5, curveLabelHeightMm = 2.0, curveLabelDescentMm = 0.2;
+
+// The mutual events' marks with their codes, which the curves' numerals keep clear of.
+std::vector<Box> mutualMarkBoxes(cairo_t* cr, const ChartPage& page);
+
+// Where the page sets each curve's numeral, clear of every curve, of the mutual events' marks
+// and of one another, measured in the context's fonts.
+std::vector<CurveLabel> curveLabelsOf(cairo_t* cr, const ChartPage& page);
 
 // The page in millimetres from its upper left corner, on a white sheet.
 void drawChartPage(cairo_t* cr, const ChartPage& page);

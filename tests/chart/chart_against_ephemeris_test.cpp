@@ -2,16 +2,21 @@
 // its moon, and is broken where the moon is hidden.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
 
+#include "chart/chart_page.h"
 #include "chart/month_chart.h"
 #include "chart/moon_styles.h"
 #include "chart/write_chart.h"
+#include "common/release.h"
 #include "core/precise_chart_moons.h"
 #include "display/devices/png_io.h"
 #include "ephemeris/jupiter_sky.h"
@@ -193,6 +198,17 @@ TEST(ChartAgainstEphemeris, EachCurveStandsWhereTheMoonIsAndBreaksWhereItIsHidde
         const std::optional<Image> image = readPng(folder.path() / "chart.png");
         ASSERT_TRUE(image);
         const SeenBands seen = seenBands(*image);
+        // A curve's numeral beside it, in its colour, is not its stroke: its rows are not read.
+        const std::unique_ptr<cairo_surface_t, Release<cairo_surface_destroy>> surface{
+            cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1)};
+        const std::unique_ptr<cairo_t, Release<cairo_destroy>> cr{cairo_create(surface.get())};
+        const std::vector<CurveLabel> labels = curveLabelsOf(cr.get(), page);
+        const auto besideNumeral = [&](int m, int row) {
+            return std::any_of(labels.begin(), labels.end(), [&](const CurveLabel& l) {
+                return l.moon == m && row + 1 >= l.box.top * pxPerMm &&
+                       row <= l.box.bottom * pxPerMm;
+            });
+        };
         // The band is two radii of the scale the title gives, about 2 mm a radius.
         EXPECT_NEAR(seen.radius / pxPerMm, page.layout.mmPerRadius, 0.03);
 
@@ -235,7 +251,7 @@ TEST(ChartAgainstEphemeris, EachCurveStandsWhereTheMoonIsAndBreaksWhereItIsHidde
                     (alongAt(t + rowDays / 2) - alongAt(t - rowDays / 2)) * seen.radius;
                 const double stroke = moonStyles[m].widthMm * pxPerMm;
                 if (!run || std::fabs(run->area / (stroke * std::hypot(1, slope)) - 1) > 0.12 ||
-                    std::fabs(slope) > 8)
+                    std::fabs(slope) > 8 || besideNumeral(m, row))
                     continue;
                 ++seenCount;
                 worst = std::max(worst, std::fabs(run->centre - x) / pxPerMm);
