@@ -97,10 +97,11 @@ for (const moon of ['io', 'europa', 'ganymede', 'callisto']) {
     if (!mine.length) continue;
     const line = [`${moon}: ${mine.length} edges,`, spread('same TT - UT:', mine.map(p => p.ours), speeds)];
     if (mine.some(p => p.excess))
-        line.push(spread('; with its own:', mine.map(p => p.ours + p.excess), speeds));
+        line[1] += spread('; with its own:', mine.map(p => p.ours + p.excess), speeds);
     console.log(line.join(' '));
 }
-for (const [what, ...edges] of failures) console.log(`FAIL ${what}: ${edges.map(describe).join(' / ours ')}`);
+for (const [what, ...edges] of failures)
+    console.log(`${report ? 'apart' : 'FAIL'} ${what}: ${edges.map(describe).join(' / ours ')}`);
 for (const [what, ...edges] of grazes) console.log(`grazing, ${what}: ${edges.map(describe).join(' / ours ')}`);
 if (report) console.log(`${failures.length} edges apart, missing or extra, reported only`);
 else console.log(failures.length ? `${failures.length} failures` : `every edge within ${tolerance} s but the grazing ones`);
