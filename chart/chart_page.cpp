@@ -1,5 +1,6 @@
 #include "chart/chart_page.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -18,14 +19,17 @@ const char* const monthNames[] = {"January",   "February", "March",    "April",
                                   "September", "October",  "November", "December"};
 const char* const weekdayNames[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
+std::string titleOf(const ChartPage& page) {
+    return std::string("Jupiter's moons, ") + monthNames[page.bands.month - 1] + " " +
+           std::to_string(page.bands.year) +
+           (page.siteName.empty() ? "" : ", from " + page.siteName);
+}
+
 void drawTitle(cairo_t* cr, const ChartPage& page) {
     const ChartFonts& fonts = chartFonts();
     const PageLayout& l = page.layout;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    showText(cr, fonts.bold, 14, l.margin, l.margin + 5,
-             std::string("Jupiter's moons, ") + monthNames[page.bands.month - 1] + " " +
-                 std::to_string(page.bands.year) +
-                 (page.siteName.empty() ? "" : ", from " + page.siteName));
+    showText(cr, fonts.bold, 14, l.margin, l.margin + 5, titleOf(page));
     showText(cr, fonts.regular, 8, l.margin, l.margin + 10, page.viewLine);
     showText(cr, fonts.regular, 7, l.margin, l.margin + 14, page.modelLine);
 }
@@ -179,6 +183,10 @@ void drawCurveLabels(cairo_t* cr, const ChartPage& page) {
 
 }  // namespace
 
+std::size_t firstPageEvents(const ChartPage& page) {
+    return eventsOnFirstPage(page.layout, page.mutual.size());
+}
+
 std::vector<Box> mutualMarkBoxes(cairo_t* cr, const ChartPage& page) {
     std::vector<Box> boxes;
     for (const MutualMark& mark : page.mutual) {
@@ -211,7 +219,24 @@ void drawChartPage(cairo_t* cr, const ChartPage& page) {
     drawCurveLabels(cr, page);
     std::vector<EventLine> mutual;
     for (const MutualMark& mark : page.mutual) mutual.push_back(mark.line);
-    drawEventsTable(cr, page.layout, page.bands.zoneName, page.events, mutual);
+    const std::size_t first = std::min(page.events.size(), firstPageEvents(page));
+    drawEventsTable(cr, page.layout, page.bands.zoneName,
+                    {page.events.begin(), page.events.begin() + std::ptrdiff_t(first)}, mutual,
+                    page.events.size() - first);
+}
+
+bool hasSecondPage(const ChartPage& page) {
+    return page.events.size() > firstPageEvents(page);
+}
+
+void drawSecondPage(cairo_t* cr, const ChartPage& page) {
+    // Its own sheet only: in a picture it stands under the first.
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, 0, 0, page.layout.widthMm, page.layout.heightMm);
+    cairo_fill(cr);
+    drawEventsContinued(
+        cr, page.layout, titleOf(page), page.bands.zoneName,
+        {page.events.begin() + std::ptrdiff_t(firstPageEvents(page)), page.events.end()});
 }
 
 }  // namespace chart

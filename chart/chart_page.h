@@ -50,4 +50,10 @@ std::vector<CurveLabel> curveLabelsOf(cairo_t* cr, const ChartPage& page);
 // The page in millimetres from its upper left corner, on a white sheet.
 void drawChartPage(cairo_t* cr, const ChartPage& page);
 
+// How many of the events the page's table holds; the rest go on a second page, in columns
+// across it under the title, where there is one.
+std::size_t firstPageEvents(const ChartPage& page);
+bool hasSecondPage(const ChartPage& page);
+void drawSecondPage(cairo_t* cr, const ChartPage& page);
+
 }  // namespace chart

@@ -8,26 +8,31 @@
 namespace chart {
 namespace {
 
-constexpr int columns = 3;
-constexpr double largestLineHeight = 3.2, keyHeight = 16, largestPoints = 6.5;
-constexpr double headingHeight = 8;
+// Read by red light at the eyepiece: never smaller than 8 points.
+constexpr double points = 8, lineHeight = 3.4;
+constexpr double headingHeight = 8, keyLineHeight = 3.2;
+constexpr double continuedColumnWidth = 31;
+constexpr double mutualLinesTop = 17;  // below the block's heading and its key
 
-// Lines in columns from top down to bottom, a day's number beside its first line.
-void drawLines(cairo_t* cr, const PageLayout& layout, const std::vector<EventLine>& events,
-               double top, double bottom) {
+const char* const key[] = {
+    "I Io, II Europa, III Ganymede,", "IV Callisto; Tr transit, Sh shadow",
+    "on the disc, Oc occultation,",   "Ec eclipse; I/E ingress/egress,",
+    "D/R disappearance/reappearance",
+};
+constexpr double keyHeight = 2 + std::size(key) * keyLineHeight;
+
+// The lines in columns of perColumn from top down, a day's number beside its first line in a
+// column.
+void drawLines(cairo_t* cr, double left, double columnWidth, double top, int perColumn,
+               const std::vector<EventLine>& lines) {
     const ChartFonts& fonts = chartFonts();
-    const double left = layout.tableLeft;
-    const int perColumn = std::max<int>(1, int((events.size() + columns - 1) / columns));
-    const double lineHeight = std::min(largestLineHeight, (bottom - top) / perColumn);
-    const double points = std::min(largestPoints, lineHeight / 0.42);
-    const double columnWidth = (layout.tableRight - left) / columns;
     const double dayWidth = textWidth(cr, fonts.bold, points, "31");
     const double timeWidth = textWidth(cr, fonts.regular, points, "00:00");
-    for (std::size_t k = 0; k < events.size(); ++k) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
         const int column = int(k) / perColumn, row = int(k) % perColumn;
         const double x = left + column * columnWidth, y = top + row * lineHeight;
-        const EventLine& line = events[k];
-        if (row == 0 || events[k - 1].day != line.day)
+        const EventLine& line = lines[k];
+        if (row == 0 || lines[k - 1].day != line.day)
             showText(cr, fonts.bold, points, x + dayWidth, y, std::to_string(line.day),
                      Align::right);
         showText(cr, fonts.regular, points, x + dayWidth + 1.2, y, line.time);
@@ -35,38 +40,73 @@ void drawLines(cairo_t* cr, const PageLayout& layout, const std::vector<EventLin
     }
 }
 
+int rowsIn(double height) {
+    return std::max(1, int(height / lineHeight));
+}
+
+// The mutual events' block under the events: its height on the first page.
+double mutualBlockHeight(std::size_t mutual) {
+    const int rows = int((mutual + tableColumns - 1) / tableColumns);
+    return mutual == 0 ? 0 : mutualLinesTop + rows * lineHeight;
+}
+
+double eventsTop(const PageLayout& layout) {
+    return layout.tableTop + headingHeight;
+}
+
+double eventsBottom(const PageLayout& layout, std::size_t mutual) {
+    return layout.chartBottom - keyHeight - mutualBlockHeight(mutual);
+}
+
 }  // namespace
 
+std::size_t eventsOnFirstPage(const PageLayout& layout, std::size_t mutual) {
+    return std::size_t(tableColumns) *
+           std::size_t(rowsIn(eventsBottom(layout, mutual) - eventsTop(layout)));
+}
+
 void drawEventsTable(cairo_t* cr, const PageLayout& layout, const std::string& zoneName,
-                     const std::vector<EventLine>& events, const std::vector<EventLine>& mutual) {
+                     const std::vector<EventLine>& events, const std::vector<EventLine>& mutual,
+                     std::size_t continued) {
     const ChartFonts& fonts = chartFonts();
     cairo_set_source_rgb(cr, 0, 0, 0);
-    const double left = layout.tableLeft;
+    const double left = layout.tableLeft, columnWidth = (layout.tableRight - left) / tableColumns;
     showText(cr, fonts.bold, 9, left, layout.tableTop + 3, "Events (" + zoneName + ")");
-    const double top = layout.tableTop + headingHeight, bottom = layout.chartBottom - keyHeight;
-    // The mutual events take the lines they need at full size, up to a third of the table.
-    const double rows = double((mutual.size() + columns - 1) / columns);
-    const double blockHeading = headingHeight + 3;
-    const double block =
-        mutual.empty() ? 0 : std::min((bottom - top) / 3, blockHeading + rows * largestLineHeight);
-    drawLines(cr, layout, events, top, bottom - block);
+    const double top = eventsTop(layout), bottom = eventsBottom(layout, mutual.size());
+    drawLines(cr, left, columnWidth, top, rowsIn(bottom - top), events);
+    double y = bottom;
+    if (continued > 0)
+        showText(cr, fonts.regular, points, left, y - 1,
+                 std::to_string(continued) + " more on the next page");
     if (!mutual.empty()) {
-        showText(cr, fonts.bold, 7.5, left, bottom - block + 4, "Mutual events, at their middle");
-        showText(cr, fonts.regular, 5.5, left, bottom - block + 7.5,
-                 "2o1 Europa occults Io, 1e2 Io eclipses Europa; % of the diameter");
-        drawLines(cr, layout, mutual, bottom - block + blockHeading, bottom);
+        showText(cr, fonts.bold, 9, left, y + 4, "Mutual events, at their middle");
+        showText(cr, fonts.regular, points, left, y + 8, "2o1 Europa occults Io, 1e2 Io");
+        showText(cr, fonts.regular, points, left, y + 8 + keyLineHeight,
+                 "eclipses Europa; % of the diameter");
+        const int rows = int((mutual.size() + tableColumns - 1) / tableColumns);
+        drawLines(cr, left, columnWidth, y + mutualLinesTop, rows, mutual);
     }
-
-    const char* const key[] = {
-        "I Io, II Europa, III Ganymede, IV Callisto;",
-        "Tr transit across the disc, Sh the shadow on it,",
-        "Oc occultation behind it, Ec eclipse in its shadow;",
-        "I/E ingress/egress, D/R disappearance/reappearance",
-    };
-    double y = layout.chartBottom - keyHeight + 5;
+    y = layout.chartBottom - keyHeight + 4;
     for (const char* line : key) {
-        showText(cr, fonts.regular, 6, left, y, line);
-        y += 2.8;
+        showText(cr, fonts.regular, points, left, y, line);
+        y += keyLineHeight;
+    }
+}
+
+void drawEventsContinued(cairo_t* cr, const PageLayout& layout, const std::string& title,
+                         const std::string& zoneName, const std::vector<EventLine>& events) {
+    const ChartFonts& fonts = chartFonts();
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    showText(cr, fonts.bold, 14, layout.margin, layout.margin + 5, title);
+    showText(cr, fonts.bold, 9, layout.margin, layout.margin + 12,
+             "Events (" + zoneName + "), continued");
+    const double top = layout.margin + 12 + headingHeight,
+                 bottom = layout.heightMm - layout.margin - keyHeight;
+    drawLines(cr, layout.margin, continuedColumnWidth, top, rowsIn(bottom - top), events);
+    double y = layout.heightMm - layout.margin - keyHeight + 4;
+    for (const char* line : key) {
+        showText(cr, fonts.regular, points, layout.margin, y, line);
+        y += keyLineHeight;
     }
 }
 

@@ -6,8 +6,7 @@
 namespace chart {
 namespace {
 
-constexpr double margin = 10, dateColumn = 10, tableColumns = 3, tableColumnWidth = 23,
-                 tableGap = 5;
+constexpr double margin = 10, dateColumn = 10, tableColumnWidth = 34.5, tableGap = 5;
 constexpr double titleHeight = 30;  // the title, its two lines, the legend and the scale
 
 }  // namespace

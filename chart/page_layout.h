@@ -20,6 +20,9 @@ struct PageLayout {
     double centreX() const { return (chartLeft + chartRight) / 2; }
 };
 
+// The events' table beside the bands: columns of 8-point lines.
+inline constexpr int tableColumns = 2;
+
 // The chart spans this many of Jupiter's radii each side of its centre: Callisto's orbit
 // reaches 26.3.
 inline constexpr double chartHalfWidthRadii = 27;

@@ -29,12 +29,21 @@ void check(cairo_status_t status, OutputFile& out) {
     if (status != CAIRO_STATUS_SUCCESS) throw ChartDrawingFailed(cairo_status_to_string(status));
 }
 
-// The page drawn on the surface, whose unit is `scale` to the millimetre.
-void drawOn(cairo_surface_t* surface, double scale, const ChartPage& page, OutputFile& out) {
+// The page drawn on the surface, whose unit is `scale` to the millimetre, and the events'
+// second page where there is one: the PDF's next page, or in a picture under the first.
+void drawOn(cairo_surface_t* surface, double scale, const ChartPage& page, OutputFile& out,
+            bool paged) {
     check(cairo_surface_status(surface), out);
     const ContextHandle cr{cairo_create(surface)};
     cairo_scale(cr.get(), scale, scale);
     drawChartPage(cr.get(), page);
+    if (hasSecondPage(page)) {
+        if (paged)
+            cairo_show_page(cr.get());
+        else
+            cairo_translate(cr.get(), 0, page.layout.heightMm);
+        drawSecondPage(cr.get(), page);
+    }
     check(cairo_status(cr.get()), out);
 }
 
@@ -50,12 +59,14 @@ std::optional<ChartFormat> chartFormatOf(const std::filesystem::path& file) {
 }
 
 void writeChart(const ChartPage& page, OutputFile& out, ChartFormat format, int dotsPerInch) {
-    const double width = page.layout.widthMm, height = page.layout.heightMm;
+    const double width = page.layout.widthMm,
+                 height = page.layout.heightMm *
+                          (format != ChartFormat::pdf && hasSecondPage(page) ? 2 : 1);
     if (format == ChartFormat::png) {
         const double scale = dotsPerInch / 25.4;
         const SurfaceHandle surface{cairo_image_surface_create(
             CAIRO_FORMAT_RGB24, int(std::lround(width * scale)), int(std::lround(height * scale)))};
-        drawOn(surface.get(), scale, page, out);
+        drawOn(surface.get(), scale, page, out, false);
         check(cairo_surface_write_to_png_stream(surface.get(), writeBytes, &out), out);
     } else {
         const SurfaceHandle surface{
@@ -64,7 +75,7 @@ void writeChart(const ChartPage& page, OutputFile& out, ChartFormat format, int 
                                                       height * pointsPerMm)
                 : cairo_svg_surface_create_for_stream(writeBytes, &out, width * pointsPerMm,
                                                       height * pointsPerMm)};
-        drawOn(surface.get(), pointsPerMm, page, out);
+        drawOn(surface.get(), pointsPerMm, page, out, format == ChartFormat::pdf);
         cairo_surface_finish(surface.get());
         check(cairo_surface_status(surface.get()), out);
     }

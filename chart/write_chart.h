@@ -21,7 +21,8 @@ struct ChartDrawingFailed : std::runtime_error {
 
 // The page written whole to the file and put in place, or not at all: throws OutputFileError
 // when the file cannot be written and ChartDrawingFailed when the drawing fails, and what was
-// there stays. A PNG has dotsPerInch pixels to the inch of paper.
+// there stays. A PNG has dotsPerInch pixels to the inch of paper. Where the events run onto a
+// second page, the PDF has two pages, and a PNG or an SVG the second under the first.
 void writeChart(const ChartPage& page, OutputFile& out, ChartFormat format, int dotsPerInch);
 
 }  // namespace chart

@@ -195,8 +195,11 @@ TEST(ChartAgainstEphemeris, EachCurveStandsWhereTheMoonIsAndBreaksWhereItIsHidde
             OutputFile out(folder.path() / "chart.png");
             writeChart(page, out, ChartFormat::png, dotsPerInch);
         }
-        const std::optional<Image> image = readPng(folder.path() / "chart.png");
+        std::optional<Image> image = readPng(folder.path() / "chart.png");
         ASSERT_TRUE(image);
+        // The first page alone: the events that run on stand on a second under it.
+        image->height = std::min(image->height, int(std::lround(page.layout.heightMm * pxPerMm)));
+        image->pixels.resize(std::size_t(image->width) * std::size_t(image->height));
         const SeenBands seen = seenBands(*image);
         // A curve's numeral beside it, in its colour, is not its stroke: its rows are not read.
         const std::unique_ptr<cairo_surface_t, Release<cairo_surface_destroy>> surface{

@@ -56,15 +56,21 @@ for check in "2027-01|--from 2027-01-01 --days 31" \
 done
 grep -q ' IV\.' page.txt && fail "2025-04 has Callisto's events on the page"
 
-# The SVG is XML; the PNG is the page at 150 dots to the inch, or as asked.
+# The SVG is XML; the PNG is the page at 150 dots to the inch, or as asked. A month's events
+# in 8 points run onto a second page: the PDF's next, the picture's lower half; those seen
+# from a site fit on one.
 "$chart" 2027-01 -o chart.svg
 xmllint --noout chart.svg 2>xml.txt || fail "the SVG does not parse: $(head -3 xml.txt)"
-"$chart" 2027-01 -o chart.PNG
+"$chart" 2027-01 -o two.pdf
+pdfinfo two.pdf | grep -Eq '^Pages: +2$' || fail "the month's events are not on two pages"
+pdftotext -f 1 -l 1 two.pdf - | grep -q 'more on the next page' ||
+    fail "the first page does not say the events go on"
+"$chart" 2027-01 -o chart.PNG --site 52.52,13.40 --visible
 [ "$(identify -format '%w x %h' chart.PNG)" = "1240 x 1754" ] ||
     fail "the PNG is $(identify -format '%w x %h' chart.PNG), not 1240 x 1754"
 "$chart" 2027-01 -o small.png --dpi 50 --paper letter
-[ "$(identify -format '%w x %h' small.png)" = "425 x 550" ] ||
-    fail "letter at 50 dpi is $(identify -format '%w x %h' small.png), not 425 x 550"
+[ "$(identify -format '%w x %h' small.png)" = "425 x 1100" ] ||
+    fail "letter at 50 dpi with a second page is $(identify -format '%w x %h' small.png), not 425 x 1100"
 
 # The paper from the locale: letter in the United States, unless --paper says otherwise.
 mkdir locales
