@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window program ends as a shell expects: SIGTERM from outside with status 143, SIGINT
-# with 130, and its window destroyed by another client or the loss of the X server with one
-# line and status 1.
+# with 130, SIGHUP with 129, and its window destroyed by another client or the loss of the X
+# server with one line and status 1.
 # Usage: window_signals_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
 set -euo pipefail
 moonscope=$(realpath "$1") replay=$(realpath "$2") source=$(realpath "$3")
@@ -11,7 +11,7 @@ replay_at '' title.png
 
 # Job control on: a background job is then not started with SIGINT ignored.
 set -m
-for signal in TERM:143 INT:130; do
+for signal in TERM:143 INT:130 HUP:129; do
     start_program
     expect_screen "at the start" title.png
     kill -s "${signal%:*}" "$program_pid"
