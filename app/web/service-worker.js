@@ -1,9 +1,15 @@
 // Keeps the page's files so that it opens again with no network. Each request goes to the
 // network first, so that a new version is seen at once, and the copy kept answers when
-// there is none.
+// there is none. A file is kept once under its path, whatever the address's query.
 const cacheName = 'moonscope-@PROJECT_VERSION@';
-const pageFiles = ['./', 'index.html', 'moonscope.js', 'moonscope.wasm', 'manifest.webmanifest',
+const pageFiles = ['index.html', 'moonscope.js', 'moonscope.wasm', 'manifest.webmanifest',
                    'moonscope-96.png', 'moonscope-192.png'];
+
+// The folder's own address is its index.html.
+function fileKey(url) {
+  const path = new URL(url).pathname;
+  return new URL(path.endsWith('/') ? `${path}index.html` : path, location.origin).href;
+}
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(pageFiles)));
@@ -19,15 +25,15 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
+  const sameOrigin = new URL(event.request.url).origin === location.origin;
   event.respondWith((async () => {
     const cache = await caches.open(cacheName);
     try {
       const response = await fetch(event.request);
-      if (response.ok && new URL(event.request.url).origin === location.origin)
-        await cache.put(event.request, response.clone());
+      if (response.ok && sameOrigin) await cache.put(fileKey(event.request.url), response.clone());
       return response;
     } catch (offline) {
-      const kept = await cache.match(event.request, { ignoreSearch: true });
+      const kept = sameOrigin && (await cache.match(fileKey(event.request.url)));
       if (kept) return kept;
       throw offline;
     }

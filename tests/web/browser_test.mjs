@@ -201,7 +201,8 @@ async function runUtOffsetSessions(browser, url) {
   const page = await open('?ut-offset=noon', 'Asia/Kolkata');
   await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
   const said = await page.$eval('#ended-text', (e) => e.textContent);
-  if (!said.startsWith('Moonscope Plotter cannot start: ') || !said.includes('"noon"'))
+  if (!said.startsWith('Moonscope Plotter cannot start: ?ut-offset= needs') ||
+      !said.includes('"noon"') || said.includes('--'))
     throw new Error(`?ut-offset=noon: the page says "${said}"`);
   log(`?ut-offset=noon: the page says "${said}"`);
   await Promise.all([page.waitForNavigation(), page.click('#again')]);
@@ -209,6 +210,73 @@ async function runUtOffsetSessions(browser, url) {
     throw new Error(`"Start again" kept the refused offset: ${page.url()}`);
   await expectPicture(page, want, '"Start again" after ?ut-offset=noon');
   log('"Start again" drops the refused offset and answers with the zone');
+  await page.close();
+}
+
+// At every size the page's controls and text stand clear of the screen and inside the window,
+// every text at least 12 CSS px; on a phone held sideways the screen has at least 90 % of the
+// height. Measured from the boxes the page lays out, with the longest line (the zone's offset
+// and precise moons) and the keys of the offset prompt.
+const layouts = [
+  { width: 1280, height: 900 },
+  { width: 844, height: 390, touch: true, sideways: true },
+  { width: 390, height: 844, touch: true },
+  { width: 320, height: 480, touch: true },
+  { width: 2560, height: 1440 },
+];
+
+async function runLayoutSessions(browser, url) {
+  const states = [['?moons=precise', 'shndix'], ['?ut-offset=ask&moons=precise', '0123456789-.:\b\r']];
+  for (const { width, height, touch = false, sideways = false } of layouts) for (const [query, keys] of states) {
+    const name = `${width} x ${height}${touch ? ' (touch)' : ''} with ${query}`;
+    const page = await browser.newPage();
+    await page.setViewport({ width, height, isMobile: touch, hasTouch: touch });
+    await page.evaluateOnNewDocument(fixClock);
+    await page.emulateTimezone('Asia/Kolkata');
+    await page.goto(`${url}index.html${query}`);
+    await expectOffered(page, keys, `${name}: the keys`);
+    const found = await page.evaluate(() => {
+      const screen = document.getElementById('screen').getBoundingClientRect();
+      const faults = [];
+      for (const e of document.body.querySelectorAll('*')) {
+        if (e.contains(document.getElementById('screen'))) continue;
+        const box = e.getBoundingClientRect();
+        if (box.width === 0 || box.height === 0) continue;
+        const label = `${e.tagName.toLowerCase()}${e.id ? `#${e.id}` : ''} "${e.textContent.trim().slice(0, 20)}"`;
+        if (box.left < screen.right && screen.left < box.right && box.top < screen.bottom &&
+            screen.top < box.bottom)
+          faults.push(`${label} overlaps the screen`);
+        if (box.left < 0 || box.top < 0 || box.right > innerWidth || box.bottom > innerHeight)
+          faults.push(`${label} reaches outside the window`);
+        const size = parseFloat(getComputedStyle(e).fontSize);
+        const hasText = [...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+        if (hasText && size < 12) faults.push(`${label} is ${size} px`);
+      }
+      return { screen: screen.toJSON(), faults };
+    });
+    if (sideways && found.screen.height < 0.9 * height)
+      found.faults.push(`the screen is ${found.screen.height} px of ${height}`);
+    if (Math.abs(found.screen.width * 3 - found.screen.height * 4) > 2)
+      found.faults.push(`the screen is ${found.screen.width} x ${found.screen.height}, not 4:3`);
+    if (found.faults.length) throw new Error(`at ${name}: ${found.faults.join('; ')}`);
+    log(`at ${name} the screen is ${found.screen.width.toFixed(0)} x ` +
+        `${found.screen.height.toFixed(0)}, clear of every other box, every text 12 px or more`);
+    await page.close();
+  }
+}
+
+// The line's link opens the help over the screen: the keys, the address, what precise means.
+async function runHelpSession(browser, url) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(fixClock);
+  await page.goto(`${url}index.html?ut-offset=ask`);
+  await page.click('#help-link');
+  const text = await page.$eval('#help', (e) => (e.open ? e.textContent : ''));
+  for (const want of ['The keys', 'Precise', '?ut-offset='])
+    if (!text.includes(want)) throw new Error(`the help says no "${want}": "${text}"`);
+  await page.click('#help button');
+  if (await page.$eval('#help', (e) => e.open)) throw new Error('the help does not close');
+  log('the line\'s Help opens the page\'s help and its button closes it');
   await page.close();
 }
 
@@ -258,6 +326,27 @@ async function runPhoneSession(browser, url) {
   await page.close();
 }
 
+// Opened under several queries, the service worker keeps each of the page's files once, under
+// its path.
+async function checkCacheByFile(page, url) {
+  for (const query of ['?ut-offset=-1', '?moons=precise', '?ut-offset=-2&moons=pinned', ''])
+    await page.goto(`${url}index.html${query}`);
+  await page.goto(url);
+  const kept = await page.evaluate(async () => {
+    const urls = [];
+    for (const name of await caches.keys())
+      for (const request of await (await caches.open(name)).keys()) urls.push(request.url);
+    return urls;
+  });
+  const want = ['index.html', 'manifest.webmanifest', 'moonscope-192.png', 'moonscope-96.png',
+                'moonscope.js', 'moonscope.wasm'].map((file) => url + file);
+  const got = kept.slice().sort();
+  if (JSON.stringify(got) !== JSON.stringify(want))
+    throw new Error(`the service worker keeps ${JSON.stringify(got)}`);
+  log(`after five queries the service worker keeps ${got.length} entries, one a file`);
+  await page.goto(`${url}index.html?ut-offset=ask`);
+}
+
 // Served once, the page opens again when no server answers any more.
 async function runOfflineSession(browser) {
   const { server, url } = await serve(webFolder);
@@ -272,6 +361,7 @@ async function runOfflineSession(browser) {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
                                { timeout: 30000 });
     await expectPicture(page, replayPicture('', 'title screen'), 'title screen online');
+    await checkCacheByFile(page, url);
   } finally {
     server.kill();
   }
@@ -290,7 +380,20 @@ async function runPreciseSession(browser, url) {
   await page.evaluateOnNewDocument(fixClock);
   await page.goto(`${url}index.html?ut-offset=-5:30&moons=precise`);
   await expectPicture(page, want, 'moons=precise');
-  log("?moons=precise: the canvas equals the replay's picture with --moons precise");
+  const line = await page.$eval('#about', (e) => e.innerText);
+  if (!line.includes('precise')) throw new Error(`?moons=precise: the line says "${line}"`);
+  log("?moons=precise: the canvas equals the replay's picture with --moons precise, and the " +
+      'line says "precise"');
+  // A refused model is named as the address names it, and "Start again" drops it.
+  await page.goto(`${url}index.html?ut-offset=-5:30&moons=exact`);
+  await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
+  const said = await page.$eval('#ended-text', (e) => e.textContent);
+  if (!said.startsWith('Moonscope Plotter cannot start: ?moons= needs'))
+    throw new Error(`?moons=exact: the page says "${said}"`);
+  await Promise.all([page.waitForNavigation(), page.click('#again')]);
+  if (new URL(page.url()).search !== '?ut-offset=-5%3A30')
+    throw new Error(`"Start again" after ?moons=exact opens ${page.url()}`);
+  log(`?moons=exact: the page says "${said}", and "Start again" drops it`);
   await page.close();
 }
 
@@ -395,6 +498,8 @@ async function main() {
     await runBreakSession(browser, url);
     await runUtOffsetSessions(browser, url);
     await runPhoneSession(browser, url);
+    await runLayoutSessions(browser, url);
+    await runHelpSession(browser, url);
     await runOfflineSession(browser);
     await runPreciseSession(browser, url);
     await measureLiveDisplay(browser, url);
