@@ -14,9 +14,17 @@
 
 namespace {
 
+// A path whole, however long, as the user needs it to mend the file, a control character
+// shown as '?' so that the message stays one line.
+std::string shownPath(const std::filesystem::path& path) {
+    std::string shown = path.string();
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    return shown;
+}
+
 [[noreturn]] void refuse(const std::filesystem::path& file, const std::string& why) {
-    // The path whole, however long, as the user needs it to mend the file.
-    throw HomeSiteError("the home site file " + file.string() + ' ' + why);
+    throw HomeSiteError("the home site file " + shownPath(file) + ' ' + why);
 }
 
 }  // namespace
@@ -76,7 +84,7 @@ std::filesystem::path saveHomeSite(const HomeSite& home) {
     std::error_code failed;
     std::filesystem::create_directories(path->parent_path(), failed);
     if (failed)
-        throw HomeSiteError("cannot make " + path->parent_path().string() + ": " +
+        throw HomeSiteError("cannot make " + shownPath(path->parent_path()) + ": " +
                             failed.message());
     char site[64];
     // Six decimals keep a site to a tenth of a metre, and read back the same.

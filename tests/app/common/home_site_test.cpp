@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -100,6 +101,22 @@ TEST(HomeSite, RefusesAFileThatIsNoSiteWithOneLineNamingIt) {
     std::filesystem::create_directory(folder.path() / "moonscope/site");
     EXPECT_THROW(readHomeSite(), HomeSiteError);
     EXPECT_THROW(saveHomeSite({{0, 0}, ""}), OutputFileError);
+}
+
+TEST(HomeSite, NamesAFolderWithALineBreakOnOneLine) {
+    const TempFolder folder;
+    const std::filesystem::path odd = folder.path() / "a\nb";
+    std::filesystem::create_directories(odd / "moonscope");
+    std::ofstream(odd / "moonscope/site") << "site 1\n";
+    const Variable config("XDG_CONFIG_HOME", odd.c_str());
+    try {
+        readHomeSite();
+        ADD_FAILURE() << "accepted";
+    } catch (const HomeSiteError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        EXPECT_NE(message.find("a?b/moonscope/site"), std::string::npos) << message;
+    }
 }
 
 TEST(SiteOfText, TakesLatitudeCommaLongitudeInRange) {
