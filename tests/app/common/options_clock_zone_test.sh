@@ -57,7 +57,9 @@ long=$(printf 'x%.0s' $(seq 100))
 TZ=$long "$chart" --local 2027-01 -o month.pdf 2>err.txt || fail "the chart under a bad TZ gives status $?"
 [ "$(cat err.txt)" = "moonscope-chart: TZ '${long:0:60}...' not understood, days in UT" ] ||
     fail "the chart under a bad TZ says: $(cat err.txt)"
-pdftotext month.pdf - | grep -q ', days in UT$' ||
+# Read whole, as grep -q would end the pipe early and pdftotext fail on it under pipefail.
+pdftotext month.pdf - >month.txt
+grep -q ', days in UT$' month.txt ||
     fail "the chart's subtitle under a bad TZ is: $(pdftotext month.pdf - | grep 'days in')"
 
 exit $failed
