@@ -396,6 +396,12 @@ TEST(OutputFile, EverySignalThatEndsTheProgramRemovesTheNewFilesAndEndsItAsItWou
                              SIGFPE,  SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
                              SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
     for (const int signal : {SIGRTMIN, SIGRTMAX}) signals.push_back(signal);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps these for itself: it reports them and ends the program.
+    std::erase_if(signals, [](int signal) {
+        return signal == SIGBUS || signal == SIGFPE || signal == SIGSEGV;
+    });
+#endif
     for (const int signal : signals) {
         SCOPED_TRACE(strsignal(signal));
         const TempFolder folder;
@@ -423,6 +429,9 @@ TEST(OutputFile, EverySignalThatEndsTheProgramRemovesTheNewFilesAndEndsItAsItWou
 // The crashes themselves, not a signal sent: a bad address, and a stack used up, which the
 // handler survives on a stack of its own.
 TEST(OutputFile, ACrashRemovesTheNewFilesAndEndsTheProgramWithItsSignal) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers take a crash for themselves and end the program";
+#endif
     const TempFolder folder;
     EXPECT_EXIT(signalWhileWriting(folder.path(),
                                    [] {

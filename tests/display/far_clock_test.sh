@@ -12,11 +12,8 @@ fail() { echo "far_clock_test: $1" >&2; sed -n 2,3p "$work/screen.txt" >&2; exit
 shows() { grep -qF -- "$1" "$work/screen.txt"; }
 command -v faketime >/dev/null || fail "faketime is missing"
 
-# The library is preloaded as the faketime command does it; a program built with
-# AddressSanitizer needs its runtime first in the list.
-preload='/usr/$LIB/faketime/libfaketime.so.1'
-asan_runtime=$(ldd "$replay" | awk '$1 ~ /^libasan\./ { print $3 }')
-[ -z "$asan_runtime" ] || preload="$asan_runtime $preload"
+source "$(dirname "$0")/../support/faketime_preload.sh"
+preload=$(faketime_preload "$replay")
 
 # Without --clock the replay starts at the machine's clock, frozen here. At this year the
 # sweep's hours are coarse in single precision, so it takes more passes than seven days'.

@@ -9,9 +9,8 @@ programs=$(dirname "$(realpath "$2")")
 events=$programs/moonscope-events
 chart=$programs/moonscope-chart
 command -v faketime >/dev/null || { echo "options_clock_zone_test: faketime is missing" >&2; exit 1; }
-# The clock is frozen by libfaketime preloaded as the faketime command does it, without the
-# command's semaphore, which a busy machine's reused process numbers can find left behind.
-at() { TZ=UTC FAKETIME="$1" LD_PRELOAD='/usr/$LIB/faketime/libfaketime.so.1' "${@:2}"; }
+source "$(dirname "$0")/../../support/faketime_preload.sh"
+at() { TZ=UTC FAKETIME="$1" LD_PRELOAD="$(faketime_preload "$2")" "${@:2}"; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"

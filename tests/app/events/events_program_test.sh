@@ -9,6 +9,7 @@ build=$(realpath "$(dirname "$1")/..")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "events_program_test: $1" >&2; exit 1; }
+source "$(dirname "$0")/../../support/faketime_preload.sh"
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -34,8 +35,8 @@ grep -qx '  13:00  I.Sh.I    Io'"'"'s shadow falls on Jupiter' edges.txt ||
 
 # Tonight in Berlin, at 02:00 local on 4 January 2027: the night begun on the 3rd, with the
 # Sun's and Jupiter's times, in local time.
-# The clock frozen by libfaketime preloaded, without the faketime command's semaphore.
-TZ=Europe/Berlin FAKETIME='@2027-01-04 01:00:00' LD_PRELOAD='/usr/$LIB/faketime/libfaketime.so.1' \
+# The clock frozen by libfaketime.
+TZ=Europe/Berlin FAKETIME='@2027-01-04 01:00:00' LD_PRELOAD="$(faketime_preload "$events")" \
     "$events" --from tonight --site 52.52,13.40 >tonight.txt
 grep -qx 'Night of Sunday 3 to Monday 4 January 2027 (local time)' tonight.txt &&
     grep -q '^  Sun: sets 16:05, ' tonight.txt &&
