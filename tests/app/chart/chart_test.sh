@@ -63,7 +63,7 @@ grep -q ' IV\.' page.txt && fail "2025-04 has Callisto's events on the page"
 xmllint --noout chart.svg 2>xml.txt || fail "the SVG does not parse: $(head -3 xml.txt)"
 "$chart" 2027-01 -o two.pdf
 pdfinfo two.pdf | grep -Eq '^Pages: +2$' || fail "the month's events are not on two pages"
-pdftotext -f 1 -l 1 two.pdf - | grep -q 'more on the next page' ||
+pdftotext -f 1 -l 1 two.pdf - | grep 'more on the next page' >/dev/null ||
     fail "the first page does not say the events go on"
 "$chart" 2027-01 -o chart.PNG --site 52.52,13.40 --visible
 [ "$(identify -format '%w x %h' chart.PNG)" = "1240 x 1754" ] ||
