@@ -129,7 +129,8 @@ const Option<EventsOptions> options[] = {
      takeUtOffset},
     {"--site", "LAT,LON",
      "adds Jupiter's and the Sun's altitudes there; decimal\n"
-     "degrees, north and east positive",
+     "degrees, north and east positive (default the home\n"
+     "site, see --save-site)",
      takeSite},
     {"--site-name", "NAME", "names the site in the headers and the calendar", takeSiteName},
     {"--save-site", "",

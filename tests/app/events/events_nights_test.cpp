@@ -45,6 +45,13 @@ TEST(EventsNights, RunFromLocalNoonToNoonAcrossTheChangeToSummerTime) {
     const double from = spanStartUt(options, 0), to = spanEndUt(options, from);
     EXPECT_NEAR(from, utOf("2027-03-27T11:00"), 1e-9);
     EXPECT_NEAR(to, utOf("2027-03-28T10:00"), 1e-9);
+    // And back on 31 October: 25 hours, from 12:00 CEST (10:00 UT) to 12:00 CET (11:00 UT).
+    const EventsOptions autumn =
+        parseEventsOptions({"--from", "2027-10-30", "--nights", "1", "--local"});
+    EXPECT_NEAR(spanEndUt(autumn, spanStartUt(autumn, 0)) - spanStartUt(autumn, 0), 25.0 / 24,
+                1e-9);
+    EXPECT_EQ(nightNameOf(secondsOf("2027-10-30T10:00"), autumn),
+              "Night of Saturday 30 to Sunday 31 October 2027");
     EXPECT_EQ(nightStartOf(secondsOf("2027-03-28T09:59"), options), secondsOf("2027-03-27T11:00"));
     EXPECT_EQ(nightStartOf(secondsOf("2027-03-28T10:00"), options), secondsOf("2027-03-28T10:00"));
     const long long noon = secondsOf("2027-03-27T11:00");
