@@ -134,12 +134,12 @@ const Option<EventsOptions> options[] = {
      takeSite},
     {"--site-name", "NAME", "names the site in the headers and the calendar", takeSiteName},
     {"--save-site", "",
-     "saves --site and --site-name as the home site and ends:\n"
-     "the site when no --site is given, in\n"
+     "saves --site and --site-name as the home site, taken\n"
+     "when no --site is given, and ends; the file is\n"
      "$XDG_CONFIG_HOME/moonscope/site (~/.config/moonscope/site)",
      [](EventsOptions& o, const std::string&) { o.saveSite = true; }},
     {"--visible", "",
-     "keeps only the edges seen from the site: Jupiter above\n"
+     "keeps only what is seen from the site: Jupiter above\n"
      "and the Sun below the altitudes that follow",
      [](EventsOptions& o, const std::string&) { o.visible = true; }},
     {"--jupiter-above", "DEG", "Jupiter's least altitude for --visible (default 5)",
