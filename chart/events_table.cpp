@@ -17,7 +17,7 @@ constexpr double mutualLinesTop = 17;  // below the block's heading and its key
 const char* const key[] = {
     "I Io, II Europa, III Ganymede,", "IV Callisto; Tr transit, Sh shadow",
     "on the disc, Oc occultation,",   "Ec eclipse; I/E ingress/egress,",
-    "D/R disappearance/reappearance",
+    "D/R disappearance/reappearance", "GRS the Red Spot on the central meridian",
 };
 constexpr double keyHeight = 2 + std::size(key) * keyLineHeight;
 
@@ -38,6 +38,14 @@ void drawLines(cairo_t* cr, double left, double columnWidth, double top, int per
         showText(cr, fonts.regular, points, x + dayWidth + 1.2, y, line.time);
         showText(cr, fonts.regular, points, x + dayWidth + timeWidth + 2.2, y, line.code);
     }
+}
+
+// The codes' key from its first baseline down; the Red Spot's line only where it is listed.
+void drawKey(cairo_t* cr, double left, double y, const std::vector<EventLine>& lines) {
+    const bool spot =
+        std::any_of(lines.begin(), lines.end(), [](const EventLine& l) { return l.code == "GRS"; });
+    for (std::size_t k = 0; k < std::size(key) - (spot ? 0 : 1); ++k)
+        showText(cr, chartFonts().regular, points, left, y + k * keyLineHeight, key[k]);
 }
 
 int rowsIn(double height) {
@@ -86,11 +94,7 @@ void drawEventsTable(cairo_t* cr, const PageLayout& layout, const std::string& z
         const int rows = int((mutual.size() + tableColumns - 1) / tableColumns);
         drawLines(cr, left, columnWidth, y + mutualLinesTop, rows, mutual);
     }
-    y = layout.chartBottom - keyHeight + 4;
-    for (const char* line : key) {
-        showText(cr, fonts.regular, points, left, y, line);
-        y += keyLineHeight;
-    }
+    drawKey(cr, left, layout.chartBottom - keyHeight + 4, events);
 }
 
 void drawEventsContinued(cairo_t* cr, const PageLayout& layout, const std::string& title,
@@ -103,11 +107,7 @@ void drawEventsContinued(cairo_t* cr, const PageLayout& layout, const std::strin
     const double top = layout.margin + 12 + headingHeight,
                  bottom = layout.heightMm - layout.margin - keyHeight;
     drawLines(cr, layout.margin, continuedColumnWidth, top, rowsIn(bottom - top), events);
-    double y = layout.heightMm - layout.margin - keyHeight + 4;
-    for (const char* line : key) {
-        showText(cr, fonts.regular, points, layout.margin, y, line);
-        y += keyLineHeight;
-    }
+    drawKey(cr, layout.margin, layout.heightMm - layout.margin - keyHeight + 4, events);
 }
 
 }  // namespace chart

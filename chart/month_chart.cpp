@@ -35,17 +35,31 @@ events::ListingOptions tableOptionsOf(const ChartRequest& request) {
     return options;
 }
 
+// A moment's line, in the bands' days and zone.
+EventLine lineOf(const events::ListedEdge& edge, const std::string& code) {
+    const long long seconds = events::unixSecondsOf(edge.ut);
+    const int offset = edge.localOffsetSeconds.value_or(0);
+    return {events::dayOfMonthOf(seconds, offset), events::minuteOf(seconds, offset), code};
+}
+
+// The edges kept, and the Red Spot's transits kept where asked, in order of time.
 std::vector<EventLine> eventLinesOf(const std::vector<events::Event>& found, double from, double to,
-                                    const events::ListingOptions& options) {
+                                    const events::ListingOptions& options,
+                                    const std::optional<events::RedSpotLongitude>& redSpot) {
+    std::vector<events::ListedEdge> spot;
+    if (redSpot)
+        for (const double ut : events::findRedSpotTransits(*redSpot, from, to))
+            if (events::ListedEdge edge = events::listMoment(ut, true, options); edge.shown)
+                spot.push_back(edge);
     std::vector<EventLine> lines;
-    events::listEdges(events::eventsIn(found), from, to, options,
-                      [&](const events::ShownEdge& shown) {
-                          const long long seconds = events::unixSecondsOf(shown.edge().ut);
-                          const int offset = shown.edge().localOffsetSeconds.value_or(0);
-                          lines.push_back({events::dayOfMonthOf(seconds, offset),
-                                           events::minuteOf(seconds, offset),
-                                           events::codeOf(shown.listed.event, shown.start)});
-                      });
+    std::size_t next = 0;
+    events::listEdges(
+        events::eventsIn(found), from, to, options, [&](const events::ShownEdge& shown) {
+            for (; next < spot.size() && spot[next].ut < shown.edge().ut; ++next)
+                lines.push_back(lineOf(spot[next], "GRS"));
+            lines.push_back(lineOf(shown.edge(), events::codeOf(shown.listed.event, shown.start)));
+        });
+    for (; next < spot.size(); ++next) lines.push_back(lineOf(spot[next], "GRS"));
     return lines;
 }
 
@@ -79,7 +93,7 @@ ChartPage monthChart(const ChartRequest& request, const ChartMoons& moons) {
     const std::vector<events::Event> found = events::findEvents(from, to);
     const OffsetModel offsets = moons.offsetsOver(from, to);
     page.tracks = moonTracks(offsets, moons.hiddenSpans(found, from, to), from, to);
-    page.events = eventLinesOf(found, from, to, tableOptionsOf(request));
+    page.events = eventLinesOf(found, from, to, tableOptionsOf(request), request.redSpot);
     page.mutual = mutualMarksOf(events::findMutualEvents(from, to), offsets, request.zone);
     page.modelLine = moons.description;
     std::optional<ViewSite> site;

@@ -8,6 +8,7 @@
 #include "chart/moon_tracks.h"
 #include "chart/paper.h"
 #include "events/event.h"
+#include "events/red_spot.h"
 #include "events/site_altitude.h"
 
 namespace chart {
@@ -24,6 +25,8 @@ struct ChartRequest {
     std::string siteName{};
     bool visible = false;
     std::optional<double> nowUt{};  // today is marked when the month holds it
+    // The Red Spot's transits in the table, code GRS, when asked.
+    std::optional<events::RedSpotLongitude> redSpot{};
 };
 
 // The model that draws a chart's curves over [from, to], where it breaks them there (given

@@ -1,5 +1,6 @@
 // moonscope-chart: the month's chart of the moons, a page to print, as PDF, SVG or PNG.
 #include <clocale>
+#include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "app/common/option_table.h"
 #include "app/common/print_whole.h"
 #include "app/common/unusable_tz.h"
+#include "app/events/events_options.h"
 #include "chart/chart_fonts.h"
 #include "chart/month_chart.h"
 #include "chart/write_chart.h"
@@ -34,10 +36,18 @@ int main(int argc, char** argv) {
                 options.siteName = home->name;
                 options.homeSite = true;
             }
+        if (options.redSpot) {
+            char first[16];
+            std::snprintf(first, sizeof first, "%04d-%02d-01", options.year, options.month);
+            options.redSpotGiven = resolvedRedSpot(options.redSpotGiven, *parseUtMoment(first));
+        }
         if (options.visible && !options.site)
             throw std::invalid_argument(
                 "--visible needs --site LAT,LON or a saved site (see --help)");
     } catch (const std::invalid_argument& e) {
+        std::cerr << programName << e.what() << '\n';
+        return 2;
+    } catch (const RedSpotFileError& e) {
         std::cerr << programName << e.what() << '\n';
         return 2;
     } catch (const HomeSiteError& e) {
@@ -66,15 +76,17 @@ int main(int argc, char** argv) {
     }
     try {
         const double nowUt = double(std::time(nullptr)) / 86400 + ephemeris::unixEpochJulianDay;
-        const chart::ChartRequest request{options.year,
-                                          options.month,
-                                          options.zone,
-                                          paper,
-                                          options.view,
-                                          options.site,
-                                          options.site ? chartSiteName(options) : "",
-                                          options.visible,
-                                          nowUt};
+        const chart::ChartRequest request{
+            options.year,
+            options.month,
+            options.zone,
+            paper,
+            options.view,
+            options.site,
+            options.site ? chartSiteName(options) : "",
+            options.visible,
+            nowUt,
+            options.redSpotGiven ? std::optional(options.redSpotGiven->longitude) : std::nullopt};
         const chart::ChartPage page = chart::monthChart(
             request, options.pinnedMoons ? pinnedChartMoons() : preciseChartMoons());
         chart::writeChart(page, *out, options.format, options.dotsPerInch);

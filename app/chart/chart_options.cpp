@@ -1,6 +1,7 @@
 #include "app/chart/chart_options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -95,6 +96,14 @@ ChartOptions parseChartOptions(const std::vector<std::string>& arguments) {
             options.showHelp = true;
         } else if (name == "--version") {
             options.showVersion = true;
+        } else if (name == "--red-spot") {
+            // Its longitude, when given, starts with a figure and is no month YYYY-MM.
+            options.redSpot = true;
+            options.redSpotGiven.reset();
+            const std::string* next = i + 1 < arguments.size() ? &arguments[i + 1] : nullptr;
+            if (next && !next->empty() && std::isdigit(static_cast<unsigned char>((*next)[0])) &&
+                !(next->size() == 7 && (*next)[4] == '-'))
+                options.redSpotGiven = redSpotOfText(arguments[++i], 0);
         } else if (name == "--visible") {
             options.visible = true;
         } else if (name == "--local") {
@@ -162,6 +171,11 @@ and the month's transits, shadows, occultations and eclipses beside it.
   --site-name NAME    names the site in the title
   --visible           lists only the edges seen from the site: Jupiter 5 degrees
                       up or more, the Sun 6 below the horizon or more
+  --red-spot [SPOT]   adds the Red Spot's transits of the central meridian (GRS)
+                      to the table, SPOT as moonscope-events takes it:
+                      LONGITUDE[@YYYY-MM-DD][,DRIFT] in System II degrees, or
+                      without it the dated longitudes of
+                      $XDG_CONFIG_HOME/moonscope/red-spot
   --moons precise|pinned
                       the moons by the precise ephemeris (the default), or by
                       the program's own model, as its forecast draws them

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/events/red_spot_option.h"
 #include "chart/day_bands.h"
 #include "chart/page_layout.h"
 #include "chart/paper.h"
@@ -20,11 +21,13 @@ struct ChartOptions {
     chart::View view = chart::View::westLeft;
     bool pinnedMoons = false;  // the program's own model instead of the precise one
     chart::DayZone zone;
-    int dotsPerInch = 150;             // for a PNG
-    std::optional<events::Site> site;  // --site, or the saved one that main reads
-    std::string siteName;              // --site-name, or the saved site's
-    bool homeSite = false;             // the site is the saved one
-    bool visible = false;              // the table keeps only the edges seen from the site
+    int dotsPerInch = 150;                     // for a PNG
+    std::optional<events::Site> site;          // --site, or the saved one that main reads
+    std::string siteName;                      // --site-name, or the saved site's
+    bool homeSite = false;                     // the site is the saved one
+    bool visible = false;                      // the table keeps only the edges seen from the site
+    bool redSpot = false;                      // the Red Spot's transits in the table
+    std::optional<RedSpotGiven> redSpotGiven;  // its longitude as given, else the user's file's
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -327,18 +327,7 @@ double spanStartUt(const EventsOptions& options, std::time_t now) {
 }
 
 void resolveRedSpot(EventsOptions& options, double fromUt) {
-    if (!options.redSpot) return;
-    if (options.redSpotGiven) {
-        if (!options.redSpotGiven->dated) options.redSpotGiven->longitude.measured[0].ut = fromUt;
-        return;
-    }
-    options.redSpotGiven = readRedSpotFile();
-    if (!options.redSpotGiven)
-        throw std::invalid_argument(
-            "--red-spot needs the Red Spot's System II longitude, as --red-spot "
-            "LONGITUDE[@YYYY-MM-DD][,DRIFT] or in " +
-            (redSpotPath() ? redSpotPath()->string() : std::string("the file red-spot")) +
-            " (lines YYYY-MM-DD LONGITUDE [source]); " + redSpotPublished);
+    if (options.redSpot) options.redSpotGiven = resolvedRedSpot(options.redSpotGiven, fromUt);
 }
 
 events::ListingOptions listingOptionsOf(const EventsOptions& options) {

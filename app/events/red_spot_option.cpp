@@ -114,6 +114,21 @@ std::optional<RedSpotGiven> readRedSpotFile() {
     return given;
 }
 
+RedSpotGiven resolvedRedSpot(std::optional<RedSpotGiven> given, double fromUt) {
+    if (given) {
+        if (!given->dated) given->longitude.measured[0].ut = fromUt;
+        return *given;
+    }
+    given = readRedSpotFile();
+    if (!given)
+        throw std::invalid_argument(
+            "--red-spot needs the Red Spot's System II longitude, as --red-spot "
+            "LONGITUDE[@YYYY-MM-DD][,DRIFT] or in " +
+            (redSpotPath() ? redSpotPath()->string() : std::string("the file red-spot")) +
+            " (lines YYYY-MM-DD LONGITUDE [source]); " + redSpotPublished);
+    return *given;
+}
+
 std::string redSpotHeading(const RedSpotGiven& given, double fromUt) {
     const events::RedSpotLongitude::Measured& last = given.longitude.measured.back();
     const std::string date = events::isoUtOf(events::unixSecondsOf(last.ut)).substr(0, 10);

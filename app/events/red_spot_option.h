@@ -33,6 +33,11 @@ struct RedSpotFileError : std::runtime_error {
 // The file's measurements, or nothing when there is no file. Throws RedSpotFileError.
 std::optional<RedSpotGiven> readRedSpotFile();
 
+// The longitude --red-spot asks for, for a span starting at fromUt: the one given, counted as
+// measured then when it has no date, or else the user's file's. Throws std::invalid_argument
+// saying where observers publish it when there is neither, and RedSpotFileError.
+RedSpotGiven resolvedRedSpot(std::optional<RedSpotGiven> given, double fromUt);
+
 // Where observers publish the Red Spot's current longitude, for a user who gave none.
 extern const char* const redSpotPublished;
 

@@ -82,6 +82,9 @@ TEST(ParseChartOptions, RefusesWhatIsNoChartInOneLine) {
         {"2027-01", "--site", "nan,0"},
         {"2027-01", "--site-name", "Berlin"},
         {"2027-01", "--site", "52.52,13.4", "--site-name", ""},
+        {"2027-01", "--red-spot", "65,x"},
+        {"2027-01", "--red-spot", "400"},
+        {"2027-01", "--red-spot", "65@2027-02-30"},
     };
     for (const std::vector<std::string>& arguments : cases) {
         std::string line;
@@ -118,4 +121,16 @@ TEST(ParseChartOptions, TakesTheSiteItsNameAndVisible) {
     EXPECT_EQ(chartSiteName(o), "Sydney");
     EXPECT_EQ(chartSiteName(parseChartOptions({"2027-01", "--site", "-33.87,-151.21"})),
               "33.87 S, 151.21 W");
+}
+
+// --red-spot takes a longitude only when one follows it, never the month.
+TEST(ParseChartOptions, TakesTheRedSpotsLongitudeButNotTheMonthAfterIt) {
+    const ChartOptions fromFile = parseChartOptions({"--red-spot", "2027-01"});
+    EXPECT_TRUE(fromFile.redSpot);
+    EXPECT_FALSE(fromFile.redSpotGiven);
+    EXPECT_EQ(fromFile.month, 1);
+    const ChartOptions given = parseChartOptions({"2027-01", "--red-spot", "65.5,3", "--visible"});
+    ASSERT_TRUE(given.redSpotGiven);
+    EXPECT_EQ(given.redSpotGiven->longitude.measured[0].degrees, 65.5);
+    EXPECT_TRUE(given.visible);
 }

@@ -56,6 +56,15 @@ for check in "2027-01|--from 2027-01-01 --days 31" \
 done
 grep -q ' IV\.' page.txt && fail "2025-04 has Callisto's events on the page"
 
+# The Red Spot's transits in the table, asked for, the same as moonscope-events lists for the
+# site and the month.
+"$chart" 2027-01 --site 52.52,13.40 --visible --red-spot 65 -o spot.pdf
+"$events" --from 2027-01-01 --days 31 --site 52.52,13.40 --visible --red-spot 65 --edges |
+    awk '$2 == "GRS" { print $1 }' >spot-listed.txt
+pdftotext -raw spot.pdf - | awk '/ GRS$/ { print $(NF - 1) }' >spot-page.txt
+[ -s spot-page.txt ] && diff -q spot-page.txt spot-listed.txt >/dev/null ||
+    fail "the chart's Red Spot transits differ from the events': $(diff spot-page.txt spot-listed.txt | head -3)"
+
 # The SVG is XML; the PNG is the page at 150 dots to the inch, or as asked. A month's events
 # in 8 points run onto a second page: the PDF's next, the picture's lower half; those seen
 # from a site fit on one.
