@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chart/month_chart.h"
 #include "chart/write_chart.h"
@@ -36,34 +37,50 @@ cairo_status_t writeBytes(void* file, const unsigned char* bytes, unsigned int l
                                                                 : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// The chart's own drawing of January 2027, recorded once: what the floor replays.
-SurfaceHandle recordedMonth() {
-    const ChartPage page =
-        monthChart({2027, 1, {}, Paper::a4, View::westLeft}, preciseChartMoons());
+// One page of the chart's own drawing, recorded once: what the floor replays.
+SurfaceHandle recorded(const ChartPage& page, void (*draw)(cairo_t*, const ChartPage&)) {
     const cairo_rectangle_t extents{0, 0, page.layout.widthMm * pointsPerMm,
                                     page.layout.heightMm * pointsPerMm};
     SurfaceHandle recording{cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents)};
     const ContextHandle cr{cairo_create(recording.get())};
     cairo_scale(cr.get(), pointsPerMm, pointsPerMm);
-    drawChartPage(cr.get(), page);
+    draw(cr.get(), page);
     return recording;
 }
 
-// The floor of a month's file: the recording replayed onto the format's surface and the file
-// written, synced and put in place as the chart's is, with nothing worked out.
-double replayMonth(cairo_surface_t* recording, ChartFormat format,
+// January 2027's pages as the chart draws them: the events' second page too, where there is
+// one.
+std::vector<SurfaceHandle> recordedMonth() {
+    const ChartPage page =
+        monthChart({2027, 1, {}, Paper::a4, View::westLeft}, preciseChartMoons());
+    std::vector<SurfaceHandle> pages;
+    pages.push_back(recorded(page, drawChartPage));
+    if (hasSecondPage(page)) pages.push_back(recorded(page, drawSecondPage));
+    return pages;
+}
+
+// The floor of a month's file: the recordings replayed onto the format's surface, the PDF a
+// page each and the SVG one under the other as the chart sets them, and the file written,
+// synced and put in place as the chart's is, with nothing worked out.
+double replayMonth(const std::vector<SurfaceHandle>& pages, ChartFormat format,
                    const std::filesystem::path& file) {
     OutputFile out(file);
     cairo_rectangle_t extents;
-    cairo_recording_surface_get_extents(recording, &extents);
+    cairo_recording_surface_get_extents(pages.front().get(), &extents);
+    const double height =
+        extents.height * (format == ChartFormat::pdf ? 1 : double(pages.size()));
     const SurfaceHandle surface{
         format == ChartFormat::pdf
-            ? cairo_pdf_surface_create_for_stream(writeBytes, &out, extents.width, extents.height)
-            : cairo_svg_surface_create_for_stream(writeBytes, &out, extents.width, extents.height)};
+            ? cairo_pdf_surface_create_for_stream(writeBytes, &out, extents.width, height)
+            : cairo_svg_surface_create_for_stream(writeBytes, &out, extents.width, height)};
     {
         const ContextHandle cr{cairo_create(surface.get())};
-        cairo_set_source_surface(cr.get(), recording, 0, 0);
-        cairo_paint(cr.get());
+        for (std::size_t k = 0; k < pages.size(); ++k) {
+            if (k > 0 && format == ChartFormat::pdf) cairo_show_page(cr.get());
+            const double top = format == ChartFormat::pdf ? 0 : double(k) * extents.height;
+            cairo_set_source_surface(cr.get(), pages[k].get(), 0, top);
+            cairo_paint(cr.get());
+        }
     }
     cairo_surface_finish(surface.get());
     if (const cairo_status_t status = cairo_surface_status(surface.get()))
@@ -102,9 +119,9 @@ BENCHMARK(BM_MonthSvg)->Unit(benchmark::kMillisecond);
 // goal: the month within 1.3 times its floor, in either format.
 static void replayFloor(benchmark::State& state, ChartFormat format, const char* ending) {
     const std::filesystem::path file = benchFile(ending);
-    const SurfaceHandle recording = recordedMonth();
+    const std::vector<SurfaceHandle> pages = recordedMonth();
     double bytes = 0;
-    for (auto _ : state) bytes = replayMonth(recording.get(), format, file);
+    for (auto _ : state) bytes = replayMonth(pages, format, file);
     state.counters["kB"] = bytes / 1000;
     std::filesystem::remove(file);
 }
