@@ -7,6 +7,7 @@
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/jupiter_sky.h"
 #include "ephemeris/time_scales.h"
+#include "events/four_point_weights.h"
 #include "events/jupiter_track.h"
 #include "events/mutual_passage.h"
 #include "events/roots.h"
@@ -51,33 +52,89 @@ Vector sightOf(const JupiterTrack& track, Phenomenon kind, double day) {
                                                            : jupiter.fromSunKm);
 }
 
-// The moments of [low, high] where the pair's coarse separation may come within touching:
-// a stretch is dropped once its ends stand too far apart for the moons to close the gap
-// between them, and halved down to leaves otherwise.
+// The four moons and both sights at one moment of the grid.
+struct Node {
+    std::array<Vector, ephemeris::moonCount> moons;
+    std::array<Vector, 2> sights;
+};
+
+// How far the moons' places interpolated from the grid's four nearest nodes can stray from
+// the theory's, km, at the greatest of the interpolation's factor (u+1) u (u-1) (u-2): a moon
+// on a circle of radius r at angular speed w strays up to w^4 r gridDays^4 / 24 times it
+// (found so within 1.2 times over 1600-2400), doubled; a kilometre more covers the rest.
+constexpr double strayKm(double periodDays, double radiusKm) {
+    const double w = 2 * 3.141592653589793 / periodDays, step = gridDays * w;
+    return 2 * radiusKm * step * step * step * step / 24;
+}
+constexpr double moonStrayKm[ephemeris::moonCount] = {
+    strayKm(1.769, 421800), strayKm(3.551, 671100), strayKm(7.155, 1070400),
+    strayKm(16.689, 1882700)};
+
+// A pair's coarse gap at a moment: the moons' coarse separation less what they need to touch,
+// estimated from the grid's nodes, give or take errorKm, or exact (errorKm 0).
+struct Gap {
+    double day, km, errorKm;
+};
+
+// The moments of one step of the grid where the pair's coarse separation may come within
+// touching: a stretch is dropped once its ends stand too far apart for the moons to close the
+// gap between them, and halved down to leaves otherwise. The gaps inside the step are first
+// estimated from the nodes around it and worked out exactly only where the estimate leaves
+// that test in doubt, so that the leaves are the ones the exact gaps give.
 struct Screen {
     const JupiterTrack& track;
     Phenomenon kind;
     int a, b;
     double touchKm, speed;
     std::vector<std::array<double, 2>>& leaves;
+    std::size_t sight;                 // the kind's sight in the nodes
+    const std::array<Node, 4>& nodes;  // the step's ends and a node beyond each
+    double step;                       // the step's number on the grid
 
     double gapAt(double day) const {
         return separationAcross(ephemeris::moonAroundJupiter(a, day),
                                 ephemeris::moonAroundJupiter(b, day), sightOf(track, kind, day)) -
                touchKm;
     }
-    void scan(double low, double atLow, double high, double atHigh) const {
-        if (atLow + atHigh > speed * (high - low)) return;
-        if (high - low <= leafDays) {
-            if (!leaves.empty() && leaves.back()[1] == low)
-                leaves.back()[1] = high;
+    Gap nodeGap(std::size_t k) const {
+        const Node& node = nodes[k];
+        return {(step - 1 + double(k)) * gridDays,
+                separationAcross(node.moons[a], node.moons[b], node.sights[sight]) - touchKm, 0};
+    }
+    Gap estimateAt(double day) const {
+        const double u = day / gridDays - step;
+        const std::array<double, 4> w = fourPointWeightsAt(u);
+        Vector moonA{0, 0, 0}, moonB{0, 0, 0};
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            moonA = moonA + w[k] * nodes[k].moons[a];
+            moonB = moonB + w[k] * nodes[k].moons[b];
+        }
+        const double factor = std::abs((u + 1) * u * (u - 1) * (u - 2));
+        return {day, separationAcross(moonA, moonB, sightOf(track, kind, day)) - touchKm,
+                (moonStrayKm[a] + moonStrayKm[b]) * factor + 2};
+    }
+    // Whether the moons may come within touching between the two moments, by the test on the
+    // exact gaps.
+    bool mayTouch(Gap& low, Gap& high) const {
+        const double reach = speed * (high.day - low.day), doubt = low.errorKm + high.errorKm;
+        if (low.km + high.km - doubt > reach) return false;
+        if (low.km + high.km + doubt <= reach) return true;
+        for (Gap* gap : {&low, &high})
+            if (gap->errorKm > 0) *gap = {gap->day, gapAt(gap->day), 0};
+        return !(low.km + high.km > reach);
+    }
+    void scan(Gap& low, Gap& high) const {
+        if (!mayTouch(low, high)) return;
+        if (high.day - low.day <= leafDays) {
+            if (!leaves.empty() && leaves.back()[1] == low.day)
+                leaves.back()[1] = high.day;
             else
-                leaves.push_back({low, high});
+                leaves.push_back({low.day, high.day});
             return;
         }
-        const double middle = (low + high) / 2, atMiddle = gapAt(middle);
-        scan(low, atLow, middle, atMiddle);
-        scan(middle, atMiddle, high, atHigh);
+        Gap middle = estimateAt((low.day + high.day) / 2);
+        scan(low, middle);
+        scan(middle, high);
     }
 };
 
@@ -157,9 +214,10 @@ void searchStretch(const JupiterTrack& track, Phenomenon kind, int a, int b, dou
         // the least separation over the whole event.
         constexpr int steps = 16;
         const double step = (end - start) / steps;
-        double middle = day;
+        double middle = day, atMiddle = separation(day);
         for (int k = 1; k < steps; ++k)
-            if (separation(start + k * step) < separation(middle)) middle = start + k * step;
+            if (const double at = separation(start + k * step); at < atMiddle)
+                middle = start + k * step, atMiddle = at;
         middle = leastOf(separation, std::max(start, middle - step), std::min(end, middle + step),
                          0.1 * secondDays);
         if (!casterDark(passage, middle)) found.push_back(eventOf(passage, start, middle, end));
@@ -179,11 +237,8 @@ std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
     const double lastDay = toDay(toUt) + 0.5;
     const JupiterTrack track = trackJupiter(firstDay - 1, lastDay + 1);
 
-    // The four moons and both sights on the grid, each pair's gaps worked from them.
-    struct Node {
-        std::array<Vector, ephemeris::moonCount> moons;
-        std::array<Vector, 2> sights;
-    };
+    // The four moons and both sights on the grid, each pair's gaps worked from them, with a
+    // node beyond each end of a step to estimate the gaps inside it.
     const auto nodeAt = [&](double day) {
         Node node;
         for (int m = 0; m < ephemeris::moonCount; ++m)
@@ -193,29 +248,29 @@ std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
         return node;
     };
     std::array<std::vector<std::array<double, 2>>, pairs.size() * kinds.size()> leaves;
-    const auto screenOf = [&](std::size_t pair, std::size_t kind) {
-        const auto [a, b] = pairs[pair];
-        return Screen{track,
-                      kinds[kind],
-                      a,
-                      b,
-                      1.01 * (moonRadiusKm[a] + moonRadiusKm[b]) + coarseSlackKm,
-                      speedKmPerDay[a] + speedKmPerDay[b] + sightTurnKmPerDay,
-                      leaves[pair * kinds.size() + kind]};
-    };
-    scanGrid(nodeAt, firstDay, lastDay, gridDays,
-             [&](const Sample<Node>& before, const Sample<Node>& after) {
-                 for (std::size_t pair = 0; pair < pairs.size(); ++pair)
-                     for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-                         const Screen screen = screenOf(pair, kind);
-                         const auto gap = [&](const Node& n) {
-                             return separationAcross(n.moons[screen.a], n.moons[screen.b],
-                                                     n.sights[kind]) -
-                                    screen.touchKm;
-                         };
-                         screen.scan(before.day, gap(before.value), after.day, gap(after.value));
-                     }
-             });
+    double k = std::floor(firstDay / gridDays);
+    std::array<Node, 4> nodes;
+    for (int j = 0; j < 4; ++j) nodes[j] = nodeAt((k - 1 + j) * gridDays);
+    for (; k * gridDays < lastDay; ++k) {
+        for (std::size_t pair = 0; pair < pairs.size(); ++pair)
+            for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+                const auto [a, b] = pairs[pair];
+                const Screen screen{track,
+                                    kinds[kind],
+                                    a,
+                                    b,
+                                    1.01 * (moonRadiusKm[a] + moonRadiusKm[b]) + coarseSlackKm,
+                                    speedKmPerDay[a] + speedKmPerDay[b] + sightTurnKmPerDay,
+                                    leaves[pair * kinds.size() + kind],
+                                    kind,
+                                    nodes,
+                                    k};
+                Gap low = screen.nodeGap(1), high = screen.nodeGap(2);
+                screen.scan(low, high);
+            }
+        std::rotate(nodes.begin(), nodes.begin() + 1, nodes.end());
+        nodes[3] = nodeAt((k + 3) * gridDays);
+    }
     std::vector<MutualEvent> found;
     for (std::size_t pair = 0; pair < pairs.size(); ++pair)
         for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
