@@ -42,5 +42,5 @@ if [ -f build-web/moonscope.js ] && [ -d tests/web/node_modules ]; then
     MOONSCOPE_PHONE_SHOTS=docs node tests/web/browser_test.mjs build-web \
         "$build/app/moonscope-replay" data "$work" >/dev/null
     rm -rf "$work"
-    echo "Made docs/phone-title.png and phone-main.png"
+    echo "Made docs/phone-title.png, phone-main.png and phone-tonight.png"
 fi

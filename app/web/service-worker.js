@@ -2,7 +2,8 @@
 // network first, so that a new version is seen at once, and the copy kept answers when
 // there is none. A file is kept once under its path, whatever the address's query.
 const cacheName = 'moonscope-@PROJECT_VERSION@';
-const pageFiles = ['index.html', 'moonscope.js', 'moonscope.wasm', 'manifest.webmanifest',
+const pageFiles = ['index.html', 'moonscope.js', 'moonscope.wasm', 'moonscope-tonight.js',
+                   'moonscope-tonight.wasm', 'manifest.webmanifest',
                    'moonscope-96.png', 'moonscope-192.png'];
 
 // The folder's own address is its index.html.

@@ -8,8 +8,9 @@
 // With MOONSCOPE_PHONE_SHOTS=FOLDER it leaves pictures of the page on a phone there.
 import { spawn, spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { setTimeout as delay } from 'node:timers/promises';
+import { gzipSync } from 'node:zlib';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
 
@@ -31,6 +32,15 @@ const noteFirstPaint = `{
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     if (globalThis.firstPaintAt === undefined) globalThis.firstPaintAt = performance.now();
     return put.apply(this, args);
+  };
+}`;
+
+// The page's clock at a moment of its zone's, as faketime writes it for the events program.
+const clockAt = (moment) => `{
+  const fixed = new Date(${JSON.stringify(moment.replace(' ', 'T'))}).getTime();
+  globalThis.Date = class extends Date {
+    constructor(...args) { if (args.length === 0) super(fixed); else super(...args); }
+    static now() { return fixed; }
   };
 }`;
 
@@ -280,6 +290,182 @@ async function runHelpSession(browser, url) {
   await page.close();
 }
 
+// The events program's list at a moment of Berlin's, with no home site: its ordinary list,
+// followed in a season by its --mutual one, as the panel shows them. Its clock is libfaketime's,
+// loaded without the faketime wrapper, whose semaphores other runs on the machine leave behind.
+const eventsProgram = join(dirname(replay), 'moonscope-events');
+const libfaketime = '/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1';
+function programList(moment, options) {
+  const env = { ...process.env, TZ: 'Europe/Berlin', XDG_CONFIG_HOME: work,
+                LD_PRELOAD: libfaketime, FAKETIME: `@${moment}` };
+  const run = (more) => {
+    const ran = spawnSync(eventsProgram, ['--from', 'tonight', ...options, ...more],
+                          { env, encoding: 'utf8' });
+    if (ran.status !== 0) throw new Error(`moonscope-events ended with ${ran.status}: ${ran.stderr}`);
+    return ran.stdout;
+  };
+  const mutual = run(['--mutual']);
+  return run([]) + (mutual.includes('No mutual events in this span') ? '' : `\n${mutual}`);
+}
+
+const panelList = (page) => page.$eval('#tonight-list', (e) => e.textContent);
+const panelSays = (page) => page.$eval('#site-said', (e) => e.textContent);
+
+async function openAt(browser, url, moment, query = '') {
+  const page = await browser.newPage();
+  await page.emulateTimezone('Europe/Berlin');
+  await page.evaluateOnNewDocument(clockAt(moment));
+  await page.goto(`${url}index.html?ut-offset=ask${query}`);
+  await page.evaluate(() => eventsReady);
+  return page;
+}
+
+// In Berlin, on a set clock, the site from the browser's location: the panel lists what the
+// events program lists for the same night and site, computed in the page at three dates, the
+// second in a season of mutual events; the next nights' CSV is the program's too.
+async function runTonightSessions(browser, url) {
+  const origin = new URL(url).origin;
+  await browser.defaultBrowserContext().overridePermissions(origin, ['geolocation']);
+  const site = ['--site', '52.52,13.4', '--visible'];
+  // The page's C library counts time in 32 bits: 1901-2038.
+  for (const moment of ['1910-05-18 22:00:00', '2026-12-06 20:00:00', '2037-03-20 21:00:00']) {
+    const page = await openAt(browser, url, moment);
+    await page.setGeolocation({ latitude: 52.52, longitude: 13.4 });
+    await page.evaluate(() => localStorage.clear());
+    await page.click('#tonight-button');
+    await page.click('#locate');
+    await page.waitForFunction(() => document.getElementById('tonight-list').textContent
+                                       .includes('latitude 52.5200'), { timeout: 10000 });
+    const want = programList(moment, ['--nights', '1', ...site]);
+    const got = await panelList(page);
+    if (got !== want) {
+      writeFileSync(join(work, 'panel.txt'), got);
+      writeFileSync(join(work, 'program.txt'), want);
+      throw new Error(`at ${moment} the panel's list differs from the program's: see ${work}`);
+    }
+    log(`at ${moment} in Berlin the panel lists what moonscope-events --from tonight ` +
+        `${site.join(' ')} does (${got.split('\n').length} lines` +
+        `${got.includes('Mutual events') ? ', the mutual events too' : ''})`);
+    if (moment.startsWith('2026')) {
+      const csv = await page.evaluate(async () => {
+        const make = URL.createObjectURL;
+        let made;
+        URL.createObjectURL = (blob) => { made = blob; return make(blob); };
+        document.getElementById('csv').click();
+        URL.createObjectURL = make;
+        return made.text();
+      });
+      if (csv !== programList(moment, ['--nights', '7', '--format', 'csv', ...site]))
+        throw new Error(`at ${moment} the CSV differs from the program's`);
+      log('the CSV of the next 7 nights is the program\'s --format csv');
+    }
+    await page.close();
+  }
+  // Kept in the storage, the site lists tonight on the tap: the time to the painted list, the
+  // median of five taps (a figure reported, as the machine is shared).
+  const page = await openAt(browser, url, '2026-12-06 20:00:00');
+  const times = await page.evaluate(async () => {
+    const button = document.getElementById('tonight-button');
+    const list = document.getElementById('tonight-list');
+    const found = [];
+    for (let tap = 0; tap < 5; ++tap) {
+      list.textContent = '';
+      const start = performance.now();
+      button.click();
+      while (!list.textContent) await new Promise((resolve) => setTimeout(resolve, 0));
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+      found.push(performance.now() - start);
+      button.click();
+    }
+    return found.sort((a, b) => a - b);
+  });
+  await page.click('#tonight-button');
+  if (!(await panelList(page)).includes('latitude 52.5200'))
+    throw new Error('the site kept is not the one listed');
+  log(`with the site kept, the list is painted ${times[2].toFixed(0)} ms after the tap, the ` +
+      `median of five (${times.map((t) => t.toFixed(0)).join(', ')}; goal: under 100)`);
+  const [screen, panel] = await Promise.all(['#screen', '#tonight'].map((selector) =>
+    page.$eval(selector, (e) => e.getBoundingClientRect().toJSON())));
+  if (panel.left < screen.right || panel.right > 1024 || panel.bottom > 768)
+    throw new Error(`on a desktop the panel ${JSON.stringify(panel)} is not beside the screen ` +
+                    JSON.stringify(screen));
+  log('on a desktop the panel stands beside the screen');
+  await page.close();
+  await runPhonePanel(browser, url);
+  await browser.defaultBrowserContext().clearPermissionOverrides();
+}
+
+// On a phone the panel opens over the screen, whole in the window, its text 12 px or more;
+// with MOONSCOPE_PHONE_SHOTS it leaves its picture there.
+async function runPhonePanel(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+  await page.emulateTimezone('Europe/Berlin');
+  await page.evaluateOnNewDocument(clockAt('2026-12-06 20:00:00'));
+  await page.goto(`${url}index.html?site=52.52,13.40`);
+  await page.evaluate(() => eventsReady);
+  await page.tap('#tonight-button');
+  const faults = await page.$eval('#tonight', (panel) => {
+    const box = panel.getBoundingClientRect();
+    const found = [];
+    if (box.left < 0 || box.top < 0 || box.right > innerWidth || box.bottom > innerHeight)
+      found.push(`the panel is ${JSON.stringify(box.toJSON())}`);
+    for (const e of [panel, ...panel.querySelectorAll('*')])
+      if (parseFloat(getComputedStyle(e).fontSize) < 12) found.push(`${e.tagName} is small`);
+    return found;
+  });
+  if (faults.length) throw new Error(`on a phone: ${faults.join('; ')}`);
+  const shots = process.env.MOONSCOPE_PHONE_SHOTS;
+  if (shots) await page.screenshot({ path: join(shots, 'phone-tonight.png') });
+  log('on a 390 x 844 phone the panel fills the window, its text 12 px or more');
+  await page.close();
+}
+
+// A ?site= or a storage entry that cannot be read, and a refused location, are said, and the
+// panel asks for the site typed; the list is then the night's with no site, and the screens
+// run on.
+async function runBadSiteSessions(browser, url) {
+  const moment = '2026-12-06 20:00:00';
+  const cases = [
+    ['&site=91,13.4', null, 'The address\'s ?site= needs LAT,LON'],
+    ['&site=north,east', null, 'The address\'s ?site= needs LAT,LON'],
+    ['', '{"lat":', 'The site kept in this browser cannot be read'],
+    ['', '{"lat":"52.5","lon":"200"}', 'The site kept in this browser needs LAT,LON'],
+  ];
+  for (const [query, kept, want] of cases) {
+    const page = await openAt(browser, url, moment, query);
+    await page.evaluate((entry) => {
+      localStorage.clear();
+      if (entry !== null) localStorage.setItem('moonscope-site', entry);
+    }, kept);
+    await page.click('#tonight-button');
+    const said = await panelSays(page);
+    if (!said.startsWith(want) || !said.endsWith('again.'))
+      throw new Error(`${query || kept}: the panel says "${said}"`);
+    if ((await panelList(page)) !== programList(moment, ['--nights', '1']))
+      throw new Error(`${query || kept}: the list is not the night's with no site`);
+    await page.click('#tonight-close');
+    await page.keyboard.press('Enter');
+    await expectOffered(page, 'shndix', `${query || kept}: the screens after the panel`);
+    log(`${query || kept}: the panel says "${said}"`);
+    await page.close();
+  }
+  const origin = new URL(url).origin;
+  await browser.defaultBrowserContext().overridePermissions(origin, []);
+  const page = await openAt(browser, url, moment);
+  await page.evaluate(() => localStorage.clear());
+  await page.click('#tonight-button');
+  await page.click('#locate');
+  await page.waitForFunction(() => document.getElementById('site-said').textContent,
+                             { timeout: 10000 });
+  const said = await panelSays(page);
+  if (!said.startsWith('The browser gave no location') || !said.endsWith('type the site.'))
+    throw new Error(`a refused location: the panel says "${said}"`);
+  log(`a refused location: the panel says "${said}"`);
+  await page.close();
+  await browser.defaultBrowserContext().clearPermissionOverrides();
+}
+
 // The buttons' keys, as the page offers them.
 const offeredKeys = (page) =>
   page.$$eval('#keys button', (buttons) => buttons.map((b) => b.dataset.key).join(''));
@@ -339,7 +525,8 @@ async function checkCacheByFile(page, url) {
     return urls;
   });
   const want = ['index.html', 'manifest.webmanifest', 'moonscope-192.png', 'moonscope-96.png',
-                'moonscope.js', 'moonscope.wasm'].map((file) => url + file);
+                'moonscope-tonight.js', 'moonscope-tonight.wasm', 'moonscope.js',
+                'moonscope.wasm'].map((file) => url + file);
   const got = kept.slice().sort();
   if (JSON.stringify(got) !== JSON.stringify(want))
     throw new Error(`the service worker keeps ${JSON.stringify(got)}`);
@@ -368,7 +555,10 @@ async function runOfflineSession(browser) {
   await delay(200);
   await page.reload();
   await expectPicture(page, replayPicture('', 'title screen'), 'title screen with no server');
-  log('with no server the page opens again from what its service worker kept');
+  await page.click('#tonight-button');
+  await page.waitForFunction(() => document.getElementById('tonight-list').textContent
+                                     .startsWith('Events of Jupiter\'s moons'), { timeout: 10000 });
+  log('with no server the page opens again from what its service worker kept, and lists tonight');
   await page.close();
 }
 
@@ -493,11 +683,15 @@ async function main() {
     });
     const loadMs = await runSession(browser, url);
     log(`from page load to the title screen: ${loadMs.toFixed(0)} ms`);
-    for (const file of ['moonscope.wasm', 'moonscope.js', 'index.html'])
-      log(`${file}: ${statSync(join(webFolder, file)).size} bytes`);
+    for (const file of ['moonscope.wasm', 'moonscope.js', 'moonscope-tonight.wasm',
+                        'moonscope-tonight.js', 'index.html'])
+      log(`${file}: ${statSync(join(webFolder, file)).size} bytes, ` +
+          `${gzipSync(readFileSync(join(webFolder, file)), { level: 9 }).length} gzipped`);
     await runBreakSession(browser, url);
     await runUtOffsetSessions(browser, url);
     await runPhoneSession(browser, url);
+    await runTonightSessions(browser, url);
+    await runBadSiteSessions(browser, url);
     await runLayoutSessions(browser, url);
     await runHelpSession(browser, url);
     await runOfflineSession(browser);

@@ -1,0 +1,53 @@
+// moonscope-tonight.js: the events of a span on the page, written as moonscope-events writes
+// them for the same options, in a module of its own that the page loads beside the screens.
+// Local times are the browser's zone's, which the C library reads through the page; its
+// time_t has 32 bits, so the clock and the spans must lie in 1901-2038.
+#include <emscripten/emscripten.h>
+
+#include <ctime>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/events/events_formats.h"
+#include "app/events/events_options.h"
+#include "events/event_listing.h"
+#include "events/mutual_events.h"
+
+namespace {
+
+// The ordinary list, then the moons' events of one another when the span has any.
+std::string listing(const std::vector<std::string>& arguments) {
+    const EventsOptions options = parseEventsOptions(arguments);
+    const double fromUt = spanStartUt(options, std::time(nullptr));
+    const double toUt = spanEndUt(options, fromUt);
+    std::ostringstream out;
+    const events::EventSource found = events::searchedEvents(fromUt, toUt);
+    const std::vector<events::MutualEvent> mutual = events::findMutualEvents(fromUt, toUt);
+    if (options.format == EventsFormat::csv) {
+        writeEventsCsv(out, found, options, fromUt, toUt);
+        if (!mutual.empty()) writeMutualCsv(out << '\n', mutual, options);
+    } else {
+        writeEventsText(out, found, options, fromUt, toUt);
+        if (!mutual.empty()) writeMutualText(out << '\n', mutual, options, fromUt, toUt);
+    }
+    return out.str();
+}
+
+}  // namespace
+
+// The options one a line, as moonscope-events takes them; the answer is the status, 0 or 2
+// for options refused, on the first line and the listing or the reason after it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* listEvents(const char* optionLines) {
+    static std::string answer;
+    std::vector<std::string> arguments;
+    std::istringstream lines(optionLines);
+    for (std::string line; std::getline(lines, line);) arguments.push_back(line);
+    try {
+        answer = "0\n" + listing(arguments);
+    } catch (const std::invalid_argument& e) {
+        answer = std::string("2\n") + e.what();
+    }
+    return answer.c_str();
+}
