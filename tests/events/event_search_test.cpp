@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -14,6 +13,7 @@
 
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/time_scales.h"
+#include "tests/support/ut_of.h"
 
 namespace {
 
@@ -25,17 +25,6 @@ constexpr double utOf2016January1 = 2457388.5;  // 00:00 UT
 // A UT Julian day from a day of January 2016 and a time.
 double january2016(int day, int hour, int minute, double second = 0) {
     return utOf2016January1 + (day - 1) + (hour + (minute + second / 60) / 60) / 24;
-}
-
-// A UT Julian day from an ISO 8601 time as the reference writes it, YYYY-MM-DDTHH:MM:SS.sss.
-double utOf(const std::string& iso) {
-    std::tm tm{};
-    double second = 0;
-    std::sscanf(iso.c_str(), "%d-%d-%dT%d:%d:%lf", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
-                &tm.tm_hour, &tm.tm_min, &second);
-    tm.tm_year -= 1900;
-    tm.tm_mon -= 1;
-    return (double(timegm(&tm)) + second) / 86400 + ephemeris::unixEpochJulianDay;
 }
 
 struct Edge {

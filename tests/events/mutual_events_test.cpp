@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "ephemeris/time_scales.h"
 #include "events/jupiter_track.h"
 #include "events/mutual_passage.h"
+#include "tests/support/ut_of.h"
 
 namespace {
 
@@ -25,18 +25,6 @@ using events::Phenomenon;
 constexpr int io = ephemeris::io, europa = ephemeris::europa, ganymede = ephemeris::ganymede,
               callisto = ephemeris::callisto;
 constexpr Phenomenon oc = Phenomenon::occultation, ec = Phenomenon::eclipse;
-
-// A UT Julian day from YYYY-MM-DD HH:MM:SS.
-double utOf(const std::string& text) {
-    std::tm tm{};
-    int second = 0;
-    std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
-                &tm.tm_hour, &tm.tm_min, &second);
-    tm.tm_year -= 1900;
-    tm.tm_mon -= 1;
-    tm.tm_sec = second;
-    return double(timegm(&tm)) / 86400 + ephemeris::unixEpochJulianDay;
-}
 
 const MutualEvent* nearest(const std::vector<MutualEvent>& found, int front, Phenomenon kind,
                            int back, double middle) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "tests/support/refused_in_one_line.h"
 
 using namespace chart;
 
@@ -86,19 +86,8 @@ TEST(ParseChartOptions, RefusesWhatIsNoChartInOneLine) {
         {"2027-01", "--red-spot", "400"},
         {"2027-01", "--red-spot", "65@2027-02-30"},
     };
-    for (const std::vector<std::string>& arguments : cases) {
-        std::string line;
-        for (const std::string& a : arguments) line += '[' + a.substr(0, 20) + ']';
-        SCOPED_TRACE(line);
-        try {
-            parseChartOptions(arguments);
-            ADD_FAILURE() << "taken";
-        } catch (const std::invalid_argument& e) {
-            const std::string message = e.what();
-            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
-            EXPECT_LT(message.size(), 160u) << message;
-        }
-    }
+    for (const std::vector<std::string>& arguments : cases)
+        expectRefusedInOneLine(parseChartOptions, arguments);
 }
 
 TEST(ParseChartOptions, TakesTheLastOfAnOptionGivenTwice) {

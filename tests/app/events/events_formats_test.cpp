@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -14,6 +12,7 @@
 
 #include "ephemeris/galilean_moons.h"
 #include "events/event_search.h"
+#include "tests/support/zone.h"
 
 namespace {
 
@@ -64,23 +63,6 @@ std::vector<std::string> linesOf(const std::string& text) {
         lines.push_back(text.substr(from, end - from));
     return lines;
 }
-
-// Sets TZ for one test and puts back what was there.
-struct Zone {
-    explicit Zone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) before = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~Zone() {
-        if (before)
-            setenv("TZ", before->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    std::optional<std::string> before;
-};
 
 TEST(EventsCsv, WritesOneRowAnEdgeUnderTheHeaderAndBracketsUnseenCodesWithAll) {
     EventsOptions options;

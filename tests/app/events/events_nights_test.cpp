@@ -2,31 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <ctime>
-#include <optional>
-#include <string>
 
 #include "ephemeris/time_scales.h"
+#include "tests/support/zone.h"
 
 namespace {
-
-// Sets TZ for one test and puts back what was there.
-struct Zone {
-    explicit Zone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) before = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~Zone() {
-        if (before)
-            setenv("TZ", before->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    std::optional<std::string> before;
-};
 
 long long secondsOf(const char* utMoment) {
     return std::llround((*parseUtMoment(utMoment) - ephemeris::unixEpochJulianDay) * 86400);

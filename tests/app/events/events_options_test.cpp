@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/refused_in_one_line.h"
+
 TEST(ParseEventsOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
     const EventsOptions o = parseEventsOptions({});
     EXPECT_FALSE(o.showHelp || o.showVersion || o.local || o.visible || o.all || o.positions);
@@ -204,20 +206,10 @@ TEST(ParseEventsOptions, RefusesWithOneLineNamingWhatIsWrong) {
         {{"--from", "2400-12-30", "--nights", "3"}, "1600 to 2400"},
         {{"--positions", "--from", "2027-01-05T00:00:60"}, "2027-01-05T00:00:60"},
     };
-    for (const Case& c : cases) {
-        std::string all;
-        for (const std::string& a : c.arguments) all += a.substr(0, 20) + " ";
-        SCOPED_TRACE(all);
-        try {
-            parseEventsOptions(c.arguments);
-            ADD_FAILURE() << "accepted";
-        } catch (const std::invalid_argument& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(c.named), std::string::npos) << message;
-            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
-            EXPECT_LT(message.size(), 160u) << message;
-        }
-    }
+    const auto parse = [](const std::vector<std::string>& arguments) {
+        return parseEventsOptions(arguments);
+    };
+    for (const Case& c : cases) expectRefusedInOneLine(parse, c.arguments, c.named);
 }
 
 TEST(ParseEventsOptions, TakesTheSavedSiteOnlyWhenNoSiteIsGiven) {

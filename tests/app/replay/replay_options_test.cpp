@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "core/precise_model.h"
+#include "tests/support/refused_in_one_line.h"
 
 TEST(ParseReplayOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
     const ReplayOptions o = parseReplayOptions({});
@@ -112,19 +111,7 @@ TEST(ParseReplayOptions, RefusesABadCommandLine) {
         {"--clock", "07-16-1994\n12:00:00"},
         {std::string("--") + std::string(100000, 'x')},
     };
-    for (const auto& line : lines) {
-        std::string shown;
-        for (const auto& word : line) shown += word.substr(0, 20) + " ";
-        SCOPED_TRACE(shown);
-        try {
-            parseReplayOptions(line);
-            ADD_FAILURE() << "accepted";
-        } catch (const std::invalid_argument& e) {
-            const std::string message = e.what();
-            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
-            EXPECT_LT(message.size(), 160u) << message;
-        }
-    }
+    for (const auto& line : lines) expectRefusedInOneLine(parseReplayOptions, line);
 }
 
 TEST(ParseReplayOptions, TakesTheLastOfAnOptionGivenTwice) {

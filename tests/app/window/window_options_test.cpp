@@ -1,12 +1,12 @@
 #include "app/window/window_options.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/precise_model.h"
+#include "tests/support/refused_in_one_line.h"
 
 TEST(ParseWindowOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
     const WindowOptions o = parseWindowOptions({});
@@ -73,20 +73,7 @@ TEST(ParseWindowOptions, RefusesWithOneLineNamingWhatIsWrong) {
         {{std::string("--") + std::string(100000, 'x')},
          std::string("\"--") + std::string(58, 'x') + "...\""},
     };
-    for (const Case& c : cases) {
-        std::string all;
-        for (const std::string& a : c.arguments) all += a.substr(0, 20) + " ";
-        SCOPED_TRACE(all);
-        try {
-            parseWindowOptions(c.arguments);
-            ADD_FAILURE() << "accepted";
-        } catch (const std::invalid_argument& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(c.named), std::string::npos) << message;
-            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
-            EXPECT_LT(message.size(), 160u) << message;
-        }
-    }
+    for (const Case& c : cases) expectRefusedInOneLine(parseWindowOptions, c.arguments, c.named);
 }
 
 TEST(WindowUsage, ListsEveryOption) {
