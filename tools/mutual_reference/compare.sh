@@ -7,17 +7,7 @@
 set -euo pipefail
 here=$(dirname "$0")
 program=$1 positions=$2 from=$3 to=$4 theory=${5:-}
-npm_folder=$here/../../tests/ephemeris/reference  # the one npm folder of astronomy-engine
-if [ -n "$theory" ] && [ ! "$npm_folder/node_modules" -nt "$npm_folder/package-lock.json" ]; then
-    (cd "$npm_folder" && npm ci --no-audit --no-fund --loglevel=error)
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-jd() { awk -v s="$(date -ud "$1" +%s)" -v d="$2" 'BEGIN { printf "%.6f", s / 86400 + 2440587.5 + d }'; }
-days=$((($(date -ud "$to" +%s) - $(date -ud "$from" +%s)) / 86400))
-# Two days more each side than the span, on a half-hour grid of TT.
-"$positions" "$(jd "$from" -2)" "$(jd "$to" 2)" \
-    0.0208333333333333 >"$work/positions.csv"
+. "$here/../events_reference/span_positions.sh"
 node "$here/reference_mutual.mjs" "$work/positions.csv" "$from" "$to" $theory >"$work/reference.csv"
 "$program" --mutual --from "$from" --days "$days" --all --format csv >"$work/ours.csv"
 node "$here/compare_mutual.mjs" "$work/reference.csv" "$work/ours.csv" ${theory:+report}
