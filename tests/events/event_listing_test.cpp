@@ -9,6 +9,8 @@
 #include "ephemeris/galilean_moons.h"
 #include "events/event_search.h"
 #include "events/event_words.h"
+#include "tests/support/ut_of.h"
+#include "tests/support/zone.h"
 
 namespace {
 
@@ -112,6 +114,24 @@ TEST(SearchedEvents, HandsEveryEventOfTheSpanOnceInOrderAsOneWholeSearchFindsIt)
         for (const Event& e : events::findEvents(from, from + days)) whole.push_back(fieldsOf(e));
         EXPECT_EQ(handed, whole);
     }
+}
+
+// A moment's local offset is the zone's own at that moment, with local: Berlin's changes to
+// summer time at 01:00 UT on 28 March 2027. A fixed one given is taken instead; none is
+// given when local times are not asked.
+TEST(ListMoment, GivesTheZonesOffsetAtTheMomentOrTheFixedOne) {
+    const Zone zone("Europe/Berlin");
+    events::ListingOptions local;
+    local.local = true;
+    EXPECT_EQ(events::listMoment(utOf("2027-03-28 00:59:30"), true, local).localOffsetSeconds,
+              3600);
+    EXPECT_EQ(events::listMoment(utOf("2027-03-28 01:00:30"), true, local).localOffsetSeconds,
+              7200);
+    events::ListingOptions fixed = local;
+    fixed.utOffsetMinutes = 300;  // US Eastern in winter: UT = local time + 5 hours
+    EXPECT_EQ(events::listMoment(utOf("2027-03-28 01:00:30"), true, fixed).localOffsetSeconds,
+              -5 * 3600);
+    EXPECT_FALSE(events::listMoment(utOf("2027-03-28 01:00:30"), true, {}).localOffsetSeconds);
 }
 
 }  // namespace
