@@ -9,6 +9,10 @@ moonscope=$(realpath "$1") replay=$(realpath "$2") source=$(realpath "$3")
 start_display
 
 command -v openbox >/dev/null || { echo "window_unmapped_test: openbox is missing" >&2; exit 1; }
+# Job control on: each background job in a process group of its own, SIGINT not ignored. A
+# stopped window manager must be alone in its group: where a group holding a stopped process
+# has no parent outside it, as under ctest, the kernel sends the whole group SIGHUP.
+set -m
 # Stopped only once it manages windows (see window_fullscreen_test.sh): a window's map
 # request then goes to it, and is never answered.
 openbox --sm-disable --startup "touch $work/openbox-ready" >/dev/null 2>&1 &
@@ -17,8 +21,11 @@ wait_until 30 test -e "$work/openbox-ready" ||
     { echo "window_unmapped_test: openbox did not start" >&2; exit 1; }
 kill -STOP "$window_manager"
 stop_window_manager() {
-    kill -CONT "$window_manager" 2>/dev/null
-    kill "$window_manager" 2>/dev/null
+    set +e
+    kill -CONT "$window_manager"
+    kill "$window_manager"
+    # The first wait may give the stop it was in, the second its end.
+    wait "$window_manager" 2>/dev/null
     wait "$window_manager" 2>/dev/null
     cleanup
 }
@@ -32,7 +39,6 @@ created_unmapped() {
     [ -n "$id" ] && xwininfo -id "$id" | grep -q 'Map State: IsUnMapped'
 }
 
-set -m  # a background job is then not started with SIGINT ignored
 for signal in TERM:143 INT:130 HUP:129; do
     start_program
     wait_until 30 created_unmapped ||
