@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/jupiter_sky.h"
@@ -52,66 +53,100 @@ Vector sightOf(const JupiterTrack& track, Phenomenon kind, double day) {
                                                            : jupiter.fromSunKm);
 }
 
-// The four moons and both sights at one moment of the grid.
+// The moons' places worked out exactly every six hours, the anchors the screen estimates them
+// from between, each turned back about Jupiter's pole by its mean motion since the anchor
+// before the six hours being screened: in that frame a moon moves slowly, so that four anchors
+// place it within tens of kilometres.
+constexpr double anchorDays = 0.25;
+constexpr double meanMotion[ephemeris::moonCount] = {
+    2 * std::numbers::pi / 1.769138, 2 * std::numbers::pi / 3.551181,
+    2 * std::numbers::pi / 7.154553, 2 * std::numbers::pi / 16.689018};
+// The most an estimate strays from the theory, km, for each unit of the interpolation's factor
+// (u+1) u (u-1) (u-2): twice the most found at 300,000 moments a moon over 1600-2400 (87, 27,
+// 3 and 1.3 km), and a kilometre more whatever the factor.
+constexpr double strayKm[ephemeris::moonCount] = {175, 54, 6, 3};
+using Anchor = std::array<Vector, ephemeris::moonCount>;
+
+Vector turned(Vector v, double angle) {
+    const Vector pole = ephemeris::jupiterPole();
+    const double c = std::cos(angle), s = std::sin(angle);
+    return c * v + s * ephemeris::cross(pole, v) + ((1 - c) * ephemeris::dot(pole, v)) * pole;
+}
+
+Anchor anchorAt(double day) {
+    Anchor anchor;
+    for (int m = 0; m < ephemeris::moonCount; ++m) anchor[m] = ephemeris::moonAroundJupiter(m, day);
+    return anchor;
+}
+
+// The four anchors around six hours, turned back to the first of those hours.
+std::array<Anchor, 4> turnedBack(const std::array<Anchor, 4>& anchors) {
+    std::array<Anchor, 4> back;
+    for (int j = 0; j < 4; ++j)
+        for (int m = 0; m < ephemeris::moonCount; ++m)
+            back[j][m] = turned(anchors[j][m], -meanMotion[m] * (j - 1) * anchorDays);
+    return back;
+}
+
+// A moon at a moment of the six hours whose anchors, turned back, are given: u = 0 .. 1 of the
+// way through them.
+Vector estimated(const std::array<Anchor, 4>& back, int moon, double u) {
+    const std::array<double, 4> w = fourPointWeightsAt(u);
+    Vector sum{0, 0, 0};
+    for (std::size_t j = 0; j < back.size(); ++j) sum = sum + w[j] * back[j][moon];
+    return turned(sum, meanMotion[moon] * u * anchorDays);
+}
+
+double strayFactor(double u) {
+    return std::abs((u + 1) * u * (u - 1) * (u - 2));
+}
+
+// The four moons and both sights estimated at one moment of the grid, shared by the pairs.
 struct Node {
-    std::array<Vector, ephemeris::moonCount> moons;
+    double day, factor;
+    Anchor moons;
     std::array<Vector, 2> sights;
 };
 
-// How far the moons' places interpolated from the grid's four nearest nodes can stray from
-// the theory's, km, at the greatest of the interpolation's factor (u+1) u (u-1) (u-2): a moon
-// on a circle of radius r at angular speed w strays up to w^4 r gridDays^4 / 24 times it
-// (found so within 1.2 times over 1600-2400), doubled; a kilometre more covers the rest.
-constexpr double strayKm(double periodDays, double radiusKm) {
-    const double w = 2 * 3.141592653589793 / periodDays, step = gridDays * w;
-    return 2 * radiusKm * step * step * step * step / 24;
-}
-constexpr double moonStrayKm[ephemeris::moonCount] = {
-    strayKm(1.769, 421800), strayKm(3.551, 671100), strayKm(7.155, 1070400),
-    strayKm(16.689, 1882700)};
-
 // A pair's coarse gap at a moment: the moons' coarse separation less what they need to touch,
-// estimated from the grid's nodes, give or take errorKm, or exact (errorKm 0).
+// estimated from the anchors, give or take errorKm, or exact (errorKm 0).
 struct Gap {
     double day, km, errorKm;
 };
 
 // The moments of one step of the grid where the pair's coarse separation may come within
 // touching: a stretch is dropped once its ends stand too far apart for the moons to close the
-// gap between them, and halved down to leaves otherwise. The gaps inside the step are first
-// estimated from the nodes around it and worked out exactly only where the estimate leaves
-// that test in doubt, so that the leaves are the ones the exact gaps give.
+// gap between them, and halved down to leaves otherwise. The gaps are first estimated from the
+// anchors around the step and worked out exactly only where the estimate leaves that test in
+// doubt, so that the leaves are the ones the exact gaps give.
 struct Screen {
     const JupiterTrack& track;
     Phenomenon kind;
     int a, b;
     double touchKm, speed;
     std::vector<std::array<double, 2>>& leaves;
-    std::size_t sight;                 // the kind's sight in the nodes
-    const std::array<Node, 4>& nodes;  // the step's ends and a node beyond each
-    double step;                       // the step's number on the grid
+    const std::array<Anchor, 4>& anchors;  // turned back, the ends of the six hours holding
+                                           // the step and one beyond each
+    double first;                          // the number of anchors[1] on its grid
+    std::size_t sight;                     // the kind's sight in a Node
 
     double gapAt(double day) const {
         return separationAcross(ephemeris::moonAroundJupiter(a, day),
                                 ephemeris::moonAroundJupiter(b, day), sightOf(track, kind, day)) -
                touchKm;
     }
-    Gap nodeGap(std::size_t k) const {
-        const Node& node = nodes[k];
-        return {(step - 1 + double(k)) * gridDays,
-                separationAcross(node.moons[a], node.moons[b], node.sights[sight]) - touchKm, 0};
-    }
     Gap estimateAt(double day) const {
-        const double u = day / gridDays - step;
-        const std::array<double, 4> w = fourPointWeightsAt(u);
-        Vector moonA{0, 0, 0}, moonB{0, 0, 0};
-        for (std::size_t k = 0; k < nodes.size(); ++k) {
-            moonA = moonA + w[k] * nodes[k].moons[a];
-            moonB = moonB + w[k] * nodes[k].moons[b];
-        }
-        const double factor = std::abs((u + 1) * u * (u - 1) * (u - 2));
-        return {day, separationAcross(moonA, moonB, sightOf(track, kind, day)) - touchKm,
-                (moonStrayKm[a] + moonStrayKm[b]) * factor + 2};
+        const double u = day / anchorDays - first;
+        return {day,
+                separationAcross(estimated(anchors, a, u), estimated(anchors, b, u),
+                                 sightOf(track, kind, day)) -
+                    touchKm,
+                (strayKm[a] + strayKm[b]) * strayFactor(u) + 2};
+    }
+    Gap gapOf(const Node& node) const {
+        return {node.day,
+                separationAcross(node.moons[a], node.moons[b], node.sights[sight]) - touchKm,
+                (strayKm[a] + strayKm[b]) * node.factor + 2};
     }
     // Whether the moons may come within touching between the two moments, by the test on the
     // exact gaps.
@@ -237,21 +272,30 @@ std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
     const double lastDay = toDay(toUt) + 0.5;
     const JupiterTrack track = trackJupiter(firstDay - 1, lastDay + 1);
 
-    // The four moons and both sights on the grid, each pair's gaps worked from them, with a
-    // node beyond each end of a step to estimate the gaps inside it.
-    const auto nodeAt = [&](double day) {
-        Node node;
-        for (int m = 0; m < ephemeris::moonCount; ++m)
-            node.moons[m] = ephemeris::moonAroundJupiter(m, day);
-        for (std::size_t k = 0; k < kinds.size(); ++k)
-            node.sights[k] = sightOf(track, kinds[k], day);
-        return node;
-    };
+    // Each step of the grid screened for every pair, from the anchors around it.
     std::array<std::vector<std::array<double, 2>>, pairs.size() * kinds.size()> leaves;
     double k = std::floor(firstDay / gridDays);
-    std::array<Node, 4> nodes;
-    for (int j = 0; j < 4; ++j) nodes[j] = nodeAt((k - 1 + j) * gridDays);
+    double first = std::floor(k * gridDays / anchorDays);
+    std::array<Anchor, 4> anchors;
+    for (int j = 0; j < 4; ++j) anchors[j] = anchorAt((first - 1 + j) * anchorDays);
+    std::array<Anchor, 4> back = turnedBack(anchors);
     for (; k * gridDays < lastDay; ++k) {
+        // The anchors move on once the step begins past the six hours they hold.
+        while ((k + 1) * gridDays > (first + 1) * anchorDays) {
+            std::rotate(anchors.begin(), anchors.begin() + 1, anchors.end());
+            ++first;
+            anchors[3] = anchorAt((first + 2) * anchorDays);
+            back = turnedBack(anchors);
+        }
+        const auto nodeAt = [&](double day) {
+            const double u = day / anchorDays - first;
+            Node node{day, strayFactor(u), {}, {}};
+            for (int m = 0; m < ephemeris::moonCount; ++m) node.moons[m] = estimated(back, m, u);
+            for (std::size_t kind = 0; kind < kinds.size(); ++kind)
+                node.sights[kind] = sightOf(track, kinds[kind], day);
+            return node;
+        };
+        const Node start = nodeAt(k * gridDays), end = nodeAt((k + 1) * gridDays);
         for (std::size_t pair = 0; pair < pairs.size(); ++pair)
             for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
                 const auto [a, b] = pairs[pair];
@@ -262,14 +306,12 @@ std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
                                     1.01 * (moonRadiusKm[a] + moonRadiusKm[b]) + coarseSlackKm,
                                     speedKmPerDay[a] + speedKmPerDay[b] + sightTurnKmPerDay,
                                     leaves[pair * kinds.size() + kind],
-                                    kind,
-                                    nodes,
-                                    k};
-                Gap low = screen.nodeGap(1), high = screen.nodeGap(2);
+                                    back,
+                                    first,
+                                    kind};
+                Gap low = screen.gapOf(start), high = screen.gapOf(end);
                 screen.scan(low, high);
             }
-        std::rotate(nodes.begin(), nodes.begin() + 1, nodes.end());
-        nodes[3] = nodeAt((k + 3) * gridDays);
     }
     std::vector<MutualEvent> found;
     for (std::size_t pair = 0; pair < pairs.size(); ++pair)
