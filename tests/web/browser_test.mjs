@@ -6,6 +6,9 @@
 // sizes of the page's files and the tab's processor use in the live display.
 // Usage: node browser_test.mjs WEB_FOLDER MOONSCOPE_REPLAY DATA_FOLDER WORK_FOLDER
 // With MOONSCOPE_PHONE_SHOTS=FOLDER it leaves pictures of the page on a phone there.
+// The browser's frames come as fast as it can draw them, so that a sweep takes a fraction of
+// its 3 s, unless MOONSCOPE_PAGE_COSTS=1: then at its own rate, and the live display's
+// processor use is measured too, over 10 s.
 import { spawn, spawnSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -16,6 +19,7 @@ import puppeteer from 'puppeteer-core';
 
 const [webFolder, replay, dataFolder, work] = process.argv.slice(2);
 const replayClock = '07-16-1994 15:00:00';
+const measureCosts = process.env.MOONSCOPE_PAGE_COSTS === '1';
 
 // The page's clock stands at the replay's moment, set before any script of the page runs.
 const fixClock = `{
@@ -678,7 +682,8 @@ async function main() {
     browser = await puppeteer.launch({
       executablePath: '/usr/bin/chromium',
       headless: true,
-      args: ['--no-sandbox', '--window-size=1024,768'],
+      args: ['--no-sandbox', '--window-size=1024,768',
+             ...(measureCosts ? [] : ['--disable-frame-rate-limit', '--disable-gpu-vsync'])],
       defaultViewport: { width: 1024, height: 768 },
     });
     const loadMs = await runSession(browser, url);
@@ -696,7 +701,7 @@ async function main() {
     await runHelpSession(browser, url);
     await runOfflineSession(browser);
     await runPreciseSession(browser, url);
-    await measureLiveDisplay(browser, url);
+    if (measureCosts) await measureLiveDisplay(browser, url);
     await browser.close();
   } finally {
     stop();
