@@ -226,18 +226,26 @@ MutualEvent eventOf(const Passage& p, double start, double middle, double end) {
 // The events of one stretch of leaves: each least separation on it where the discs
 // overlap, with its contacts, unless it lies before lastEnd, the last contact found of the
 // pair, as one found from the stretch before may reach into this one.
-void searchStretch(const JupiterTrack& track, Phenomenon kind, int a, int b, double low,
-                   double high, double& lastEnd, std::vector<MutualEvent>& found) {
+void searchStretch(const JupiterTrack& track, Phenomenon kind, int a, int b, double speed,
+                   double low, double high, double& lastEnd, std::vector<MutualEvent>& found) {
     const Passage passage = passageOf(track, kind, a, b, (low + high) / 2);
     const auto separation = [&](double day) { return overlapAt(passage, day).discs.separationKm; };
     std::vector<Sample<>> samples;
-    for (double day = low - leafDays; day < high + 1.5 * leafDays; day += leafDays)
-        samples.push_back({day, separation(day)});
+    std::vector<double> margins;
+    for (double day = low - leafDays; day < high + 1.5 * leafDays; day += leafDays) {
+        const Overlap at = overlapAt(passage, day);
+        samples.push_back({day, at.discs.separationKm});
+        margins.push_back(at.marginKm());
+    }
     // The samples run a leaf beyond the stretch each side, so that an overlap inside it has
     // its least separation between two of them.
     for (std::size_t i = 1; i + 1 < samples.size(); ++i) {
         if (samples[i].value > samples[i - 1].value || samples[i].value > samples[i + 1].value)
             continue;
+        // The discs' margin changes no faster than the coarse gap can (the umbra's and the
+        // scaling's share lie within the sight's turn): where even the nearest sample stands
+        // farther apart than half a leaf can close, no overlap lies between the neighbours.
+        if (std::min({margins[i - 1], margins[i], margins[i + 1]}) > speed * leafDays / 2) continue;
         const double day =
             leastOf(separation, samples[i - 1].day, samples[i + 1].day, 0.1 * secondDays);
         const double atDay = overlapAt(passage, day).marginKm();
@@ -318,8 +326,10 @@ std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
         for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
             double lastEnd = -1e300;
             for (const auto& [low, high] : leaves[pair * kinds.size() + kind])
-                searchStretch(track, kinds[kind], pairs[pair][0], pairs[pair][1], low, high,
-                              lastEnd, found);
+                searchStretch(track, kinds[kind], pairs[pair][0], pairs[pair][1],
+                              speedKmPerDay[pairs[pair][0]] + speedKmPerDay[pairs[pair][1]] +
+                                  sightTurnKmPerDay,
+                              low, high, lastEnd, found);
         }
     std::erase_if(found,
                   [&](const MutualEvent& e) { return e.middleUt < fromUt || e.middleUt >= toUt; });
