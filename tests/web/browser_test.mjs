@@ -20,6 +20,9 @@ import puppeteer from 'puppeteer-core';
 const [webFolder, replay, dataFolder, work] = process.argv.slice(2);
 const replayClock = '07-16-1994 15:00:00';
 const measureCosts = process.env.MOONSCOPE_PAGE_COSTS === '1';
+// The page's two halves run as two tests side by side: the screens, or with
+// MOONSCOPE_BROWSER_PART=panel the observer's panel, its layout and help.
+const part = process.env.MOONSCOPE_BROWSER_PART ?? 'screens';
 
 // The page's clock stands at the replay's moment, set before any script of the page runs.
 const fixClock = `{
@@ -686,22 +689,25 @@ async function main() {
              ...(measureCosts ? [] : ['--disable-frame-rate-limit', '--disable-gpu-vsync'])],
       defaultViewport: { width: 1024, height: 768 },
     });
-    const loadMs = await runSession(browser, url);
-    log(`from page load to the title screen: ${loadMs.toFixed(0)} ms`);
-    for (const file of ['moonscope.wasm', 'moonscope.js', 'moonscope-tonight.wasm',
-                        'moonscope-tonight.js', 'index.html'])
-      log(`${file}: ${statSync(join(webFolder, file)).size} bytes, ` +
-          `${gzipSync(readFileSync(join(webFolder, file)), { level: 9 }).length} gzipped`);
-    await runBreakSession(browser, url);
-    await runUtOffsetSessions(browser, url);
-    await runPhoneSession(browser, url);
-    await runTonightSessions(browser, url);
-    await runBadSiteSessions(browser, url);
-    await runLayoutSessions(browser, url);
-    await runHelpSession(browser, url);
-    await runOfflineSession(browser);
-    await runPreciseSession(browser, url);
-    if (measureCosts) await measureLiveDisplay(browser, url);
+    if (part === 'panel') {
+      await runTonightSessions(browser, url);
+      await runBadSiteSessions(browser, url);
+      await runLayoutSessions(browser, url);
+      await runHelpSession(browser, url);
+    } else {
+      const loadMs = await runSession(browser, url);
+      log(`from page load to the title screen: ${loadMs.toFixed(0)} ms`);
+      for (const file of ['moonscope.wasm', 'moonscope.js', 'moonscope-tonight.wasm',
+                          'moonscope-tonight.js', 'index.html'])
+        log(`${file}: ${statSync(join(webFolder, file)).size} bytes, ` +
+            `${gzipSync(readFileSync(join(webFolder, file)), { level: 9 }).length} gzipped`);
+      await runBreakSession(browser, url);
+      await runUtOffsetSessions(browser, url);
+      await runPhoneSession(browser, url);
+      await runOfflineSession(browser);
+      await runPreciseSession(browser, url);
+      if (measureCosts) await measureLiveDisplay(browser, url);
+    }
     await browser.close();
   } finally {
     stop();

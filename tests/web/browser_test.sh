@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The web page in Chromium, compared pixel for pixel with the replay tool at every step.
+# The web page in Chromium, compared pixel for pixel with the replay tool at every step; with
+# MOONSCOPE_BROWSER_PART=panel (browser_panel_test.sh) its observer's panel instead.
 # It needs ./web.sh build and the test packages of tools/setup.sh test (./test.sh runs both);
 # without them it is skipped, except on CI, where that is a failure.
 # Usage: browser_test.sh MOONSCOPE MOONSCOPE_REPLAY SOURCE_DIR
@@ -18,4 +19,4 @@ work=$(mktemp -d)
 # The pictures stay for a look when a step fails.
 node "$here/browser_test.mjs" "$source/build-web" "$replay" "$source/data" "$work"
 rm -rf "$work"
-echo "browser_test: passed"
+echo "browser_test: ${MOONSCOPE_BROWSER_PART:-screens} passed"
