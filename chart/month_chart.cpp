@@ -63,13 +63,13 @@ std::vector<EventLine> eventLinesOf(const std::vector<events::Event>& found, dou
     return lines;
 }
 
-// Each mutual event that can be seen, marked on the curve of the moon behind at its middle,
-// in the bands' days and zone.
+// Each mutual event that can be seen (with visible, from the site), marked on the curve of
+// the moon behind at its middle, in the bands' days and zone.
 std::vector<MutualMark> mutualMarksOf(const std::vector<events::MutualEvent>& found,
-                                      const OffsetModel& offsets, const DayZone& zone) {
+                                      const OffsetModel& offsets,
+                                      const events::ListingOptions& options) {
     std::vector<MutualMark> marks;
-    for (const events::ListedMutualEvent& l :
-         events::listMutualEvents(found, listingOptionsOf(zone))) {
+    for (const events::ListedMutualEvent& l : events::listMutualEvents(found, options)) {
         const long long seconds = events::unixSecondsOf(l.middle.ut);
         const int offset = l.middle.localOffsetSeconds.value_or(0);
         const std::string depth = std::to_string(int(std::lround(l.event.magnitude * 100)));
@@ -93,8 +93,9 @@ ChartPage monthChart(const ChartRequest& request, const ChartMoons& moons) {
     const std::vector<events::Event> found = events::findEvents(from, to);
     const OffsetModel offsets = moons.offsetsOver(from, to);
     page.tracks = moonTracks(offsets, moons.hiddenSpans(found, from, to), from, to);
-    page.events = eventLinesOf(found, from, to, tableOptionsOf(request), request.redSpot);
-    page.mutual = mutualMarksOf(events::findMutualEvents(from, to), offsets, request.zone);
+    const events::ListingOptions table = tableOptionsOf(request);
+    page.events = eventLinesOf(found, from, to, table, request.redSpot);
+    page.mutual = mutualMarksOf(events::findMutualEvents(from, to), offsets, table);
     page.modelLine = moons.description;
     std::optional<ViewSite> site;
     if (request.site) {

@@ -35,7 +35,7 @@ TEST(MonthChart, MarksTodayOnlyWhenTheMonthHoldsIt) {
 }
 
 // The site is named, its instruments said under the title from Jupiter's declination of the
-// month, and with visible the table keeps only what is seen from there.
+// month, and with visible the table and the mutual events keep only what is seen from there.
 TEST(MonthChart, NamesTheSiteItsInstrumentsAndKeepsWhatIsSeenThereWithVisible) {
     ChartRequest berlin{2027, 1, {}, Paper::a4, View::westLeft};
     berlin.site = events::Site{52.52, 13.40};
@@ -55,4 +55,7 @@ TEST(MonthChart, NamesTheSiteItsInstrumentsAndKeepsWhatIsSeenThereWithVisible) {
     const ChartPage seen = monthChart(berlin, preciseChartMoons());
     EXPECT_GT(seen.events.size(), 0u);
     EXPECT_LT(seen.events.size(), all.events.size() * 2 / 3);
+    // The month's mutual events too: those at the site's night, Jupiter up, only.
+    EXPECT_GT(seen.mutual.size(), 0u);
+    EXPECT_LT(seen.mutual.size(), all.mutual.size());
 }
