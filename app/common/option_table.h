@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/common/exact_number.h"
+
 // A value as a one-line error quotes it, between marks: at most 60 characters, a longer one
 // cut with an ellipsis, and a control character shown as '?' so that the error stays one line.
 inline std::string quotedValue(std::string_view value, char mark = '"') {
@@ -22,6 +24,18 @@ inline std::string quotedValue(std::string_view value, char mark = '"') {
         shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
     }
     return shown + mark;
+}
+
+// The option's value as a whole number from lowest to highest; a one-line refusal otherwise.
+template <typename Number>
+Number wholeNumberOf(const std::string& name, const std::string& value, Number lowest,
+                     Number highest, const char* kind) {
+    const auto number = exactNumberOf<Number>(value);
+    if (!number || *number < lowest || *number > highest)
+        throw std::invalid_argument(name + " needs " + kind + " from " + std::to_string(lowest) +
+                                    " to " + std::to_string(highest) + ", not " +
+                                    quotedValue(value));
+    return *number;
 }
 
 // A program's command line as a table, one line an option: its name, its value's name

@@ -45,25 +45,16 @@ void takeFrom(EventsOptions& options, const std::string& value) {
 }
 
 void takeNights(EventsOptions& options, const std::string& value) {
-    const auto nights = exactNumberOf<int>(value);
-    if (!nights || *nights < 1 || *nights > 36525)
-        refuse("--nights", "a number of nights from 1 to 36525", value);
-    options.nights = *nights;
+    options.nights = wholeNumberOf("--nights", value, 1, 36525, "a number of nights");
 }
 
 void takeDays(EventsOptions& options, const std::string& value) {
-    const auto days = exactNumberOf<int>(value);
-    if (!days || *days < 1 || *days > 36525)
-        refuse("--days", "a number of days from 1 to 36525", value);
-    options.days = *days;
+    options.days = wholeNumberOf("--days", value, 1, 36525, "a number of days");
     options.daysGiven = true;
 }
 
 void takeStep(EventsOptions& options, const std::string& value) {
-    const auto minutes = exactNumberOf<int>(value);
-    if (!minutes || *minutes < 1 || *minutes > 1440)
-        refuse("--step", "a number of minutes from 1 to 1440", value);
-    options.stepMinutes = *minutes;
+    options.stepMinutes = wholeNumberOf("--step", value, 1, 1440, "a number of minutes");
 }
 
 void takeUtOffset(EventsOptions& options, const std::string& value) {
@@ -89,10 +80,7 @@ void takeSiteName(EventsOptions& options, const std::string& value) {
 }
 
 void takeAlarm(EventsOptions& options, const std::string& value) {
-    const auto minutes = exactNumberOf<int>(value);
-    if (!minutes || *minutes < 0 || *minutes > 10080)
-        refuse("--alarm", "a number of minutes from 0 to 10080", value);
-    options.alarmMinutes = *minutes;
+    options.alarmMinutes = wholeNumberOf("--alarm", value, 0, 10080, "a number of minutes");
 }
 
 void takeFormat(EventsOptions& options, const std::string& value) {

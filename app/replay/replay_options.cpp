@@ -31,18 +31,6 @@ const std::string_view valueOptions[] = {
     "--clock",     "--clock-step",  "--keys",  "--keys-file", "--idle-polls", "--png",
     "--png-scale", "--screen-text", "--trace", "--dir",       "--moons"};
 
-// The option's value as a whole number from lowest to highest; a one-line refusal otherwise.
-template <typename Number>
-Number wholeNumberOf(const std::string& name, const std::string& value, Number lowest,
-                     Number highest, const char* kind) {
-    const auto number = exactNumberOf<Number>(value);
-    if (!number || *number < lowest || *number > highest)
-        throw std::invalid_argument(name + " needs " + kind + " from " + std::to_string(lowest) +
-                                    " to " + std::to_string(highest) + ", not " +
-                                    quotedValue(value));
-    return *number;
-}
-
 }  // namespace
 
 std::optional<LocalTime> parseClockSetting(const std::string& text) {
