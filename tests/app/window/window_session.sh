@@ -23,9 +23,11 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display itself and names it; it must not reset when the probe below,
-# its first client, leaves, or the program may connect in the middle of that reset.
+# its first client, leaves, or the program may connect in the middle of that reset. Its
+# keys repeat only after a minute: on a loaded machine xdotool's release can come later
+# than the usual 660 ms, and the key would be typed twice.
 start_display() {  # [SCREEN_SIZE]
-    Xvfb -displayfd 3 -screen 0 "${1:-1600x1200}x24" -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${1:-1600x1200}x24" -nolisten tcp -noreset -ardelay 60000 \
         3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     wait_until 30 test -s "$work/display" ||
