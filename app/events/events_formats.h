@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/events/calendar_entries.h"
 #include "app/events/events_options.h"
 #include "events/event_listing.h"
 #include "events/mutual_listing.h"
@@ -20,7 +21,9 @@ void writeEventsCsv(std::ostream& out, const events::EventSource& source,
                     const EventsOptions& options, double fromUt, double toUt);
 
 // iCalendar (RFC 5545) through libical: one event a phenomenon from its start to its end,
-// stamped with the moment nowSeconds (since 1970), each made and written alone.
+// stamped with the moment nowSeconds (since 1970), each made and written alone. The first
+// writes any entries, as the page's own writer (ics_writer.h) does without libical.
+void writeLibicalCalendar(std::ostream& out, const CalendarEntries& entries);
 void writeEventsCalendar(std::ostream& out, const events::EventSource& source,
                          const EventsOptions& options, long long nowSeconds);
 
