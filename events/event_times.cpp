@@ -3,24 +3,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include "ephemeris/time_scales.h"
+#include "events/civil_time.h"
 
 namespace events {
 namespace {
 
-std::tm fieldsOf(long long seconds) {
-    const std::time_t t = std::time_t(seconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    return tm;
-}
-
-std::string formatted(long long seconds, const char* format) {
-    const std::tm tm = fieldsOf(seconds);
-    char text[64];
-    std::strftime(text, sizeof text, format, &tm);
+// A moment's fields as the format writes them.
+template <class... Fields>
+std::string printed(const char* format, Fields... fields) {
+    char text[40];
+    std::snprintf(text, sizeof text, format, fields...);
     return text;
 }
 
@@ -36,7 +30,9 @@ long long unixSecondsOf(double ut) {
 }
 
 std::string isoUtOf(long long seconds) {
-    return formatted(seconds, "%Y-%m-%dT%H:%M:%SZ");
+    const CivilTime t = civilTimeOf(seconds);
+    return printed("%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month, t.day, t.hour, t.minute,
+                   t.second);
 }
 
 std::string offsetOf(int offsetSeconds) {
@@ -48,23 +44,29 @@ std::string offsetOf(int offsetSeconds) {
 }
 
 std::string isoLocalOf(long long seconds, int offsetSeconds) {
-    return formatted(seconds + offsetSeconds, "%Y-%m-%dT%H:%M:%S") + offsetOf(offsetSeconds);
+    const CivilTime t = civilTimeOf(seconds + offsetSeconds);
+    return printed("%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                   t.second) +
+           offsetOf(offsetSeconds);
 }
 
 std::string dateOf(long long seconds, int offsetSeconds) {
-    return formatted(nearestMinute(seconds) + offsetSeconds, "%A %Y-%m-%d");
+    const CivilTime t = civilTimeOf(nearestMinute(seconds) + offsetSeconds);
+    return printed("%s %04d-%02d-%02d", weekdayName(t.weekday), t.year, t.month, t.day);
 }
 
 std::string minuteOf(long long seconds, int offsetSeconds) {
-    return formatted(nearestMinute(seconds) + offsetSeconds, "%H:%M");
+    const CivilTime t = civilTimeOf(nearestMinute(seconds) + offsetSeconds);
+    return printed("%02d:%02d", t.hour, t.minute);
 }
 
 std::string compactUtOf(long long seconds) {
-    return formatted(nearestMinute(seconds), "%Y%m%dT%H%MZ");
+    const CivilTime t = civilTimeOf(nearestMinute(seconds));
+    return printed("%04d%02d%02dT%02d%02dZ", t.year, t.month, t.day, t.hour, t.minute);
 }
 
 int dayOfMonthOf(long long seconds, int offsetSeconds) {
-    return fieldsOf(nearestMinute(seconds) + offsetSeconds).tm_mday;
+    return civilTimeOf(nearestMinute(seconds) + offsetSeconds).day;
 }
 
 }  // namespace events
