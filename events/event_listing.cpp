@@ -1,7 +1,6 @@
 #include "events/event_listing.h"
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 #include <map>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "ephemeris/sky_place.h"
 #include "events/event_search.h"
 #include "events/event_times.h"
+#include "events/local_zone.h"
 
 namespace events {
 namespace {
@@ -17,11 +17,7 @@ namespace {
 std::optional<int> localOffsetAt(long long seconds, const ListingOptions& options) {
     if (options.utOffsetMinutes) return -*options.utOffsetMinutes * 60;
     if (!options.local) return std::nullopt;
-    // The zone's own rules, daylight saving included, as the C library reads TZ.
-    const std::time_t t = std::time_t(seconds);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return int(tm.tm_gmtoff);
+    return zoneOffsetAt(seconds);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 
 int main(int argc, char** argv) {
     EventsOptions options;
-    const std::time_t now = std::time(nullptr);
+    const long long now = std::time(nullptr);
     double fromUt = 0;
     try {
         options = parseEventsOptions({argv + 1, argv + argc}, readHomeSite);

@@ -2,28 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <utility>
 #include <vector>
 
 #include "ephemeris/time_scales.h"
 #include "events/event_times.h"
+#include "events/local_zone.h"
 #include "events/rise_set.h"
 
 namespace {
-
-// The local broken-down time of a moment.
-std::tm localTmOf(long long seconds, const EventsOptions& options) {
-    std::tm tm{};
-    if (options.local) {
-        const std::time_t t = std::time_t(seconds);
-        localtime_r(&t, &tm);
-    } else {
-        const std::time_t t = std::time_t(seconds - options.utOffsetMinutes.value_or(0) * 60LL);
-        gmtime_r(&t, &tm);
-    }
-    return tm;
-}
 
 int offsetAt(long long seconds, const EventsOptions& options) {
     events::ListingOptions zone = listingOptionsOf(options);
@@ -33,6 +20,10 @@ int offsetAt(long long seconds, const EventsOptions& options) {
 }
 
 }  // namespace
+
+events::CivilTime localTimeOf(long long seconds, const EventsOptions& options) {
+    return events::civilTimeOf(seconds + offsetAt(seconds, options));
+}
 
 std::string limitOf(double degrees) {
     char text[16];
@@ -45,44 +36,37 @@ bool byNights(const EventsOptions& options) {
 }
 
 long long localMomentOf(int year, int month, int day, int hour, const EventsOptions& options) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    if (!options.local) return timegm(&tm) + options.utOffsetMinutes.value_or(0) * 60LL;
-    tm.tm_isdst = -1;  // the zone's rules say whether daylight saving holds then
-    return mktime(&tm);
+    if (options.local) return events::zoneMomentOf(year, month, day, hour);
+    return events::secondsOfCivil(year, month, day, hour) +
+           options.utOffsetMinutes.value_or(0) * 60LL;
 }
 
 long long nightStartOf(long long seconds, const EventsOptions& options) {
-    const std::tm tm = localTmOf(seconds, options);
-    const long long noon = localMomentOf(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, 12, options);
+    const events::CivilTime t = localTimeOf(seconds, options);
+    const long long noon = localMomentOf(t.year, t.month, t.day, 12, options);
     if (noon <= seconds) return noon;
-    return localMomentOf(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday - 1, 12, options);
+    return localMomentOf(t.year, t.month, t.day - 1, 12, options);
 }
 
 long long nextNightStartOf(long long noon, const EventsOptions& options) {
-    const std::tm tm = localTmOf(noon, options);
-    return localMomentOf(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday + 1, 12, options);
+    const events::CivilTime t = localTimeOf(noon, options);
+    return localMomentOf(t.year, t.month, t.day + 1, 12, options);
 }
 
 std::string nightNameOf(long long noon, const EventsOptions& options) {
-    static const char* const weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                           "Thursday", "Friday", "Saturday"};
     static const char* const months[] = {"January",   "February", "March",    "April",
                                          "May",       "June",     "July",     "August",
                                          "September", "October",  "November", "December"};
-    const std::tm first = localTmOf(noon, options);
-    const std::tm second = localTmOf(nextNightStartOf(noon, options), options);
-    const auto dayOf = [&](const std::tm& tm) {
-        return std::string(weekdays[tm.tm_wday]) + ' ' + std::to_string(tm.tm_mday);
+    const events::CivilTime first = localTimeOf(noon, options);
+    const events::CivilTime second = localTimeOf(nextNightStartOf(noon, options), options);
+    const auto dayOf = [&](const events::CivilTime& t) {
+        return std::string(events::weekdayName(t.weekday)) + ' ' + std::to_string(t.day);
     };
     std::string name = "Night of " + dayOf(first);
-    if (first.tm_mon != second.tm_mon) name += std::string(" ") + months[first.tm_mon];
-    if (first.tm_year != second.tm_year) name += ' ' + std::to_string(first.tm_year + 1900);
-    return name + " to " + dayOf(second) + ' ' + months[second.tm_mon] + ' ' +
-           std::to_string(second.tm_year + 1900);
+    if (first.month != second.month) name += std::string(" ") + months[first.month - 1];
+    if (first.year != second.year) name += ' ' + std::to_string(first.year);
+    return name + " to " + dayOf(second) + ' ' + months[second.month - 1] + ' ' +
+           std::to_string(second.year);
 }
 
 std::string nightSkyOf(long long noon, long long nextNoon, const EventsOptions& options) {

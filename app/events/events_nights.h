@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/events/events_options.h"
+#include "events/civil_time.h"
 
 // The observer's nights of moonscope-events: each from local noon to the next day's noon (23
 // or 25 hours across a change of daylight saving), named by both dates, with when the Sun
@@ -14,6 +15,9 @@ std::string limitOf(double degrees);
 
 // Whether the text goes by nights: when times are local, or nights are asked.
 bool byNights(const EventsOptions& options);
+
+// The local date and time of a moment (seconds since 1970).
+events::CivilTime localTimeOf(long long seconds, const EventsOptions& options);
 
 // Seconds since 1970 of the local moment hour:00 of a local date (the month from 1, a day out
 // of its month carried into the next).

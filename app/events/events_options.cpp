@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
+#include <cstdio>
 #include <stdexcept>
 #include <string_view>
 
@@ -11,6 +11,7 @@
 #include "app/events/events_nights.h"
 #include "core/ut_offset.h"
 #include "ephemeris/time_scales.h"
+#include "events/civil_time.h"
 #include "events/event_times.h"
 
 namespace {
@@ -189,20 +190,16 @@ std::optional<double> parseUtMoment(const std::string& text) {
     const auto field = [&](std::size_t at, std::size_t length) {
         return std::stoi(text.substr(at, length));
     };
-    std::tm tm{};
-    tm.tm_year = field(0, 4) - 1900;
-    tm.tm_mon = field(5, 2) - 1;
-    tm.tm_mday = field(8, 2);
-    if (text.size() > 10) {
-        tm.tm_hour = field(11, 2);
-        tm.tm_min = field(14, 2);
-    }
-    if (text.size() > 16) tm.tm_sec = field(17, 2);
-    const std::tm asked = tm;
-    const std::time_t seconds = timegm(&tm);
-    // timegm carries a day or an hour out of range into the next; such a date is refused.
-    if (tm.tm_year != asked.tm_year || tm.tm_mon != asked.tm_mon || tm.tm_mday != asked.tm_mday ||
-        tm.tm_hour != asked.tm_hour || tm.tm_min != asked.tm_min || tm.tm_sec != asked.tm_sec)
+    const int year = field(0, 4), month = field(5, 2), day = field(8, 2);
+    const int hour = text.size() > 10 ? field(11, 2) : 0,
+              minute = text.size() > 10 ? field(14, 2) : 0,
+              second = text.size() > 16 ? field(17, 2) : 0;
+    if (month < 1 || month > 12) return std::nullopt;
+    const long long seconds = events::secondsOfCivil(year, month, day, hour, minute, second);
+    // A day or an hour out of range would be carried into the next; such a date is refused.
+    const events::CivilTime t = events::civilTimeOf(seconds);
+    if (t.year != year || t.month != month || t.day != day || t.hour != hour ||
+        t.minute != minute || t.second != second)
         return std::nullopt;
     return double(seconds) / 86400 + ephemeris::unixEpochJulianDay;
 }
@@ -261,7 +258,7 @@ double julianDayOf(long long seconds) {
 }
 
 // The start of the span, as seconds since 1970: a night's noon, a local midnight or a moment.
-long long startSecondsOf(const EventsOptions& options, std::time_t now) {
+long long startSecondsOf(const EventsOptions& options, long long now) {
     using Relative = EventsOptions::Relative;
     if (options.fromRelative == Relative::tonight) return nightStartOf(now, options);
     if (options.fromRelative == Relative::none) {
@@ -269,19 +266,11 @@ long long startSecondsOf(const EventsOptions& options, std::time_t now) {
         if (!options.fromUt) return nightStartOf(now, options);
     }
     // A date: today's or tomorrow's local one, or --from's as written, in UT.
-    std::tm tm{};
-    const std::time_t at =
-        options.fromUt ? std::time_t(events::unixSecondsOf(*options.fromUt)) : now;
-    if (options.fromUt) {
-        gmtime_r(&at, &tm);
-    } else if (options.local) {
-        localtime_r(&at, &tm);
-    } else {
-        const std::time_t local = at - options.utOffsetMinutes.value_or(0) * 60LL;
-        gmtime_r(&local, &tm);
-    }
-    const int day = tm.tm_mday + (options.fromRelative == Relative::tomorrow ? 1 : 0);
-    return localMomentOf(tm.tm_year + 1900, tm.tm_mon + 1, day, options.nights ? 12 : 0, options);
+    const events::CivilTime t = options.fromUt
+                                    ? events::civilTimeOf(events::unixSecondsOf(*options.fromUt))
+                                    : localTimeOf(now, options);
+    const int day = t.day + (options.fromRelative == Relative::tomorrow ? 1 : 0);
+    return localMomentOf(t.year, t.month, day, options.nights ? 12 : 0, options);
 }
 
 }  // namespace
@@ -293,8 +282,8 @@ double spanEndUt(const EventsOptions& options, double fromUt) {
     return julianDayOf(noon);
 }
 
-double spanStartUt(const EventsOptions& options, std::time_t now) {
-    // Far dates are refused before the C library's calendar is asked of them.
+double spanStartUt(const EventsOptions& options, long long now) {
+    // Far dates are refused before the local zone is asked of them.
     const double asked = options.fromUt.value_or(julianDayOf(now));
     const double fromUt = asked < firstUtServed - 2 || asked > endUtServed + 2
                               ? asked
@@ -305,9 +294,9 @@ double spanStartUt(const EventsOptions& options, std::time_t now) {
     if (options.fromUt)
         throw std::invalid_argument(
             "--from and --days or --nights must keep the span within 1600 to 2400");
-    std::tm tm{};
-    char date[32] = "";
-    if (gmtime_r(&now, &tm)) std::strftime(date, sizeof date, "%Y-%m-%d", &tm);
+    const events::CivilTime t = events::civilTimeOf(now);
+    char date[32];
+    std::snprintf(date, sizeof date, "%d-%02d-%02d", t.year, t.month, t.day);
     throw std::invalid_argument(std::string("the clock's date, ") + date +
                                 ", and --days or --nights must keep the span within 1600 "
                                 "to 2400 "

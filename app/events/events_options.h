@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,7 +59,7 @@ std::optional<double> parseUtMoment(const std::string& text);
 // the noon that starts the first. Throws std::invalid_argument with a one-line message unless
 // the whole span lies within 1600 to 2400, the years the ephemeris is checked over, however
 // its start was given.
-double spanStartUt(const EventsOptions& options, std::time_t now);
+double spanStartUt(const EventsOptions& options, long long now);
 
 // The span's end: its days after the start, or the noon that ends its last night.
 double spanEndUt(const EventsOptions& options, double fromUt);

@@ -49,6 +49,34 @@ TEST(EventsNights, RunFromLocalNoonToNoonAcrossTheChangeToSummerTime) {
         << sky;
 }
 
+TEST(EventsNights, RunFromLocalNoonInAnyYearServed) {
+    // Berlin's noon in 1650 is by its mean solar time, 0:53:28 ahead of UT; in 2350 by summer
+    // time, as the zone's rules go on.
+    const Zone zone("Europe/Berlin");
+    const struct {
+        const char* from;
+        const char* start;
+        const char* end;
+        const char* name;
+    } cases[] = {
+        {"1650-01-10", "1650-01-10T11:06:32", "1650-01-11T11:06:32",
+         "Night of Monday 10 to Tuesday 11 January 1650"},
+        {"2350-07-01", "2350-07-01T10:00", "2350-07-02T10:00",
+         "Night of Saturday 1 to Sunday 2 July 2350"},
+        {"2399-12-31", "2399-12-31T11:00", "2400-01-01T11:00",
+         "Night of Friday 31 December 2399 to Saturday 1 January 2400"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        const EventsOptions options =
+            parseEventsOptions({"--from", c.from, "--nights", "1", "--local"});
+        const long long noon = nightStartOf(secondsOf(c.start) + 7200, options);
+        EXPECT_EQ(noon, secondsOf(c.start));
+        EXPECT_EQ(nextNightStartOf(noon, options), secondsOf(c.end));
+        EXPECT_EQ(nightNameOf(noon, options), c.name);
+    }
+}
+
 TEST(EventsNights, SayWhenTheSunDoesNotSetAtAHighLatitude) {
     // Tromsø at midsummer: the Sun is up all night; Jupiter sets and rises in it.
     const Zone zone("Europe/Oslo");
