@@ -1,10 +1,11 @@
 // moonscope-tonight.js: the events of a span on the page, written as moonscope-events writes
 // them for the same options, in a module of its own that the page loads beside the screens.
-// Local times are the browser's zone's, which the C library reads through the page; its
-// time_t has 32 bits, so the clock and the spans must lie in 1901-2038.
+// Local times are the browser's zone's and the clock the browser's, both read from
+// JavaScript's Date, so that any year of 1600-2400 is listed as natively.
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
-#include <ctime>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -20,7 +21,8 @@ namespace {
 // The ordinary list, then the moons' events of one another when the span has any.
 std::string listing(const std::vector<std::string>& arguments) {
     const EventsOptions options = parseEventsOptions(arguments);
-    const double fromUt = spanStartUt(options, std::time(nullptr));
+    const double fromUt =
+        spanStartUt(options, static_cast<long long>(std::floor(emscripten_date_now() / 1000)));
     const double toUt = spanEndUt(options, fromUt);
     std::ostringstream out;
     const events::EventSource found = events::searchedEvents(fromUt, toUt);

@@ -334,8 +334,9 @@ async function runTonightSessions(browser, url) {
   const origin = new URL(url).origin;
   await browser.defaultBrowserContext().overridePermissions(origin, ['geolocation']);
   const site = ['--site', '52.52,13.4', '--visible'];
-  // The page's C library counts time in 32 bits: 1901-2038.
-  for (const moment of ['1910-05-18 22:00:00', '2026-12-06 20:00:00', '2037-03-20 21:00:00']) {
+  // Across the years served: Berlin's mean solar time in 1610, this season's mutual events,
+  // and summer time in 2350.
+  for (const moment of ['1610-01-07 20:00:00', '2026-12-06 20:00:00', '2350-06-01 23:00:00']) {
     const page = await openAt(browser, url, moment);
     await page.setGeolocation({ latitude: 52.52, longitude: 13.4 });
     await page.evaluate(() => localStorage.clear());
