@@ -335,8 +335,8 @@ async function runTonightSessions(browser, url) {
   await browser.defaultBrowserContext().overridePermissions(origin, ['geolocation']);
   const site = ['--site', '52.52,13.4', '--visible'];
   // Across the years served: Berlin's mean solar time in 1610, this season's mutual events,
-  // and summer time in 2350.
-  for (const moment of ['1610-01-07 20:00:00', '2026-12-06 20:00:00', '2350-06-01 23:00:00']) {
+  // and in 2350 the night of 23 hours that summer time begins in.
+  for (const moment of ['1610-01-07 20:00:00', '2026-12-06 20:00:00', '2350-03-25 22:00:00']) {
     const page = await openAt(browser, url, moment);
     await page.setGeolocation({ latitude: 52.52, longitude: 13.4 });
     await page.evaluate(() => localStorage.clear());
