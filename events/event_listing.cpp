@@ -17,7 +17,10 @@ namespace {
 std::optional<int> localOffsetAt(long long seconds, const ListingOptions& options) {
     if (options.utOffsetMinutes) return -*options.utOffsetMinutes * 60;
     if (!options.local) return std::nullopt;
-    return zoneOffsetAt(seconds);
+    // A zone of local mean time is off by seconds (Berlin's +0:53:28 before 1893); its local
+    // times are written with a +hh:mm label, so both take the offset to the nearest minute.
+    const int offset = zoneOffsetAt(seconds);
+    return (offset + (offset < 0 ? -30 : 30)) / 60 * 60;
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ TEST(SearchedEvents, HandsEveryEventOfTheSpanOnceInOrderAsOneWholeSearchFindsIt)
 
 // A moment's local offset is the zone's own at that moment, with local: Berlin's changes to
 // summer time at 01:00 UT on 28 March 2027. A fixed one given is taken instead; none is
-// given when local times are not asked.
+// given when local times are not asked. A zone's offset of local mean time, in seconds, is
+// taken to its nearest minute, as the listed times' +hh:mm label shows it.
 TEST(ListMoment, GivesTheZonesOffsetAtTheMomentOrTheFixedOne) {
     const Zone zone("Europe/Berlin");
     events::ListingOptions local;
@@ -127,6 +128,16 @@ TEST(ListMoment, GivesTheZonesOffsetAtTheMomentOrTheFixedOne) {
               3600);
     EXPECT_EQ(events::listMoment(utOf("2027-03-28 01:00:30"), true, local).localOffsetSeconds,
               7200);
+    EXPECT_EQ(events::listMoment(utOf("1610-01-07 20:00:00"), true, local).localOffsetSeconds,
+              53 * 60);  // +0:53:28
+    {
+        const Zone paris("Europe/Paris");  // +0:09:21
+        EXPECT_EQ(events::listMoment(utOf("1900-01-05 12:00:00"), true, local).localOffsetSeconds,
+                  9 * 60);
+        const Zone lima("America/Lima");  // -5:08:12
+        EXPECT_EQ(events::listMoment(utOf("1880-01-05 12:00:00"), true, local).localOffsetSeconds,
+                  -(5 * 60 + 8) * 60);
+    }
     events::ListingOptions fixed = local;
     fixed.utOffsetMinutes = 300;  // US Eastern in winter: UT = local time + 5 hours
     EXPECT_EQ(events::listMoment(utOf("2027-03-28 01:00:30"), true, fixed).localOffsetSeconds,
