@@ -134,9 +134,13 @@ const Option<EventsOptions> options[] = {
     {"--jupiter-above", "DEG", "Jupiter's least altitude for --visible (default 5)",
      [](EventsOptions& o, const std::string& v) {
          o.jupiterAbove = degreesOf("--jupiter-above", v, 90);
+         o.altitudesGiven = true;
      }},
     {"--sun-below", "DEG", "the Sun's greatest altitude for --visible (default -6)",
-     [](EventsOptions& o, const std::string& v) { o.sunBelow = degreesOf("--sun-below", v, 90); }},
+     [](EventsOptions& o, const std::string& v) {
+         o.sunBelow = degreesOf("--sun-below", v, 90);
+         o.altitudesGiven = true;
+     }},
     {"--format", "F", "text (default), csv or ics (iCalendar)", takeFormat},
     {"--all", "",
      "keeps the edges that cannot be seen, marked: an\n"
@@ -219,6 +223,10 @@ EventsOptions parseEventsOptions(const std::vector<std::string>& arguments,
         }
     if (result.visible && !result.site)
         throw std::invalid_argument("--visible needs --site LAT,LON or a saved site (see --help)");
+    // Without a site there are no altitudes for them to judge.
+    if (result.altitudesGiven && !result.site)
+        throw std::invalid_argument(
+            "--jupiter-above and --sun-below need --site LAT,LON or a saved site (see --help)");
     if (result.local && result.utOffsetMinutes)
         throw std::invalid_argument("give --local or --ut-offset, not both");
     if (result.nights && result.daysGiven)

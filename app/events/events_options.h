@@ -30,6 +30,7 @@ struct EventsOptions {
     bool saveSite = false;  // saves --site as the home site instead of listing
     bool visible = false;
     double jupiterAbove = 5, sunBelow = -6;  // degrees of altitude, for --visible
+    bool altitudesGiven = false;             // either of them given
     EventsFormat format = EventsFormat::text;
     bool all = false;                 // the edges that cannot be seen too, marked
     bool edges = false;               // the text a line an edge instead of a phenomenon

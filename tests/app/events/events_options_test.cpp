@@ -164,6 +164,8 @@ TEST(ParseEventsOptions, RefusesWithOneLineNamingWhatIsWrong) {
         {{"--site", "1,2", "--site-name", ""}, "--site-name"},
         {{"--site", "1,2", "--site-name", "Ber\nlin"}, "Ber?lin"},
         {{"--jupiter-above", "high"}, "high"},
+        {{"--jupiter-above", "10"}, "--site"},
+        {{"--sun-below", "-12", "--days", "2"}, "--site"},
         {{"--sun-below", "-91"}, "-91"},
         {{"--format", "pdf"}, "pdf"},
         {{"--all", "yes"}, "yes"},
@@ -222,7 +224,7 @@ TEST(ParseEventsOptions, TakesTheSavedSiteOnlyWhenNoSiteIsGiven) {
         ++reads;
         return std::optional<HomeSite>({{52.52, 13.4}, "Berlin"});
     };
-    const EventsOptions home = parseEventsOptions({"--visible"}, berlin);
+    const EventsOptions home = parseEventsOptions({"--visible", "--jupiter-above", "10"}, berlin);
     ASSERT_TRUE(home.site);
     EXPECT_EQ(home.site->latitudeDegrees, 52.52);
     EXPECT_EQ(home.siteName, "Berlin");
