@@ -18,11 +18,16 @@ struct FreeText {
 };
 using Component = std::unique_ptr<icalcomponent, FreeComponent>;
 
-// The text libical makes of a component and all it holds.
+// The text libical makes of a component and all it holds. Where a line's last piece is 73
+// octets with no place to fold, libical cuts its line end between the CR and the LF: the
+// line end is put back whole, after a fold, as libical writes a last piece of 74.
 std::string textOf(icalcomponent* component) {
-    const std::unique_ptr<char, FreeText> text{icalcomponent_as_ical_string_r(component)};
-    if (!text) throw std::runtime_error(icalerror_strerror(icalerrno));
-    return text.get();
+    const std::unique_ptr<char, FreeText> made{icalcomponent_as_ical_string_r(component)};
+    if (!made) throw std::runtime_error(icalerror_strerror(icalerrno));
+    std::string text = made.get();
+    for (std::size_t at = 0; (at = text.find("\r\r\n \n", at)) != std::string::npos;)
+        text.replace(at, 5, "\r\n \r\n");
+    return text;
 }
 
 icaltimetype utcOf(long long seconds) {
