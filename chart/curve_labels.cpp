@@ -21,7 +21,9 @@ using PagePieces = std::vector<std::vector<PagePoint>>;
 bool clearOf(const Box& box, const std::array<PagePieces, 4>& curves) {
     for (const PagePieces& pieces : curves)
         for (const std::vector<PagePoint>& piece : pieces) {
-            // The pieces run down the page: only the points near the box's height matter.
+            // The pieces run down the page: only the points near the box's height matter,
+            // and none of a piece wholly above or below it.
+            if (piece.back().y < box.top || piece.front().y > box.bottom) continue;
             const auto first =
                 std::lower_bound(piece.begin(), piece.end(), box.top,
                                  [](const PagePoint& p, double y) { return p.y < y; });
@@ -79,39 +81,47 @@ std::vector<CurveLabel> placeCurveLabels(const PageLayout& layout, View view, co
                clearOf(b, curves);
     };
 
+    // A place on a curve that a numeral may stand beside: its piece, its point and how far
+    // out from Jupiter it lies.
+    struct Place {
+        std::size_t piece, point;
+        double farOut;
+    };
     std::vector<CurveLabel> labels;
     const double from = bands.starts.front(), to = bands.starts.back();
     for (double stretch = from; stretch < to; stretch += labelEveryDays)
         for (int m = 0; m < 4; ++m) {
-            std::optional<CurveLabel> best;
-            double farthest = -1;
-            for (const TrackPiece& piece : tracks[m])
-                for (std::size_t k = 0; k < piece.size(); k += candidateStep) {
-                    const TrackPoint& t = piece[k];
-                    if (t.utJulianDay < stretch || t.utJulianDay >= stretch + labelEveryDays ||
-                        std::abs(t.alongRadii) <= farthest)
-                        continue;
-                    const double x = xOnPage(layout, view, t.alongRadii),
-                                 y = yOnPage(layout, bands, t.utJulianDay);
-                    // Beside the curve on the side away from Jupiter, else towards it; level
-                    // with the point, or above or below it where the curve slants away.
-                    const bool outRight = x > layout.centreX();
-                    for (const bool right : {outRight, !outRight})
-                        for (const double shift : {0.0, -0.5, 0.5}) {
-                            const double left = right ? x + gapMm : x - gapMm - widths[m],
-                                         top = y - height / 2 + shift * (height + gapMm);
-                            const Box box{left, top, left + widths[m], top + height};
-                            if (!best || std::abs(t.alongRadii) > farthest)
-                                if (fits(box)) {
-                                    best = CurveLabel{m, box};
-                                    farthest = std::abs(t.alongRadii);
-                                }
-                        }
+            // The stretch's places farthest out first, of places as far out the earliest:
+            // the first where a box fits is the one wanted, and the search ends there.
+            std::vector<Place> places;
+            for (std::size_t i = 0; i < tracks[m].size(); ++i)
+                for (std::size_t k = 0; k < tracks[m][i].size(); k += candidateStep) {
+                    const TrackPoint& t = tracks[m][i][k];
+                    if (t.utJulianDay >= stretch && t.utJulianDay < stretch + labelEveryDays)
+                        places.push_back({i, k, std::abs(t.alongRadii)});
                 }
-            if (best) {
-                labels.push_back(*best);
-                keepClear.push_back(best->box);
-            }
+            std::stable_sort(places.begin(), places.end(),
+                             [](const Place& a, const Place& b) { return a.farOut > b.farOut; });
+            const auto labelAt = [&](const Place& place) -> std::optional<CurveLabel> {
+                const auto [x, y] = curves[m][place.piece][place.point];
+                // Beside the curve on the side away from Jupiter, else towards it; level
+                // with the point, or above or below it where the curve slants away.
+                const bool outRight = x > layout.centreX();
+                for (const bool right : {outRight, !outRight})
+                    for (const double shift : {0.0, -0.5, 0.5}) {
+                        const double left = right ? x + gapMm : x - gapMm - widths[m],
+                                     top = y - height / 2 + shift * (height + gapMm);
+                        const Box box{left, top, left + widths[m], top + height};
+                        if (fits(box)) return CurveLabel{m, box};
+                    }
+                return std::nullopt;
+            };
+            for (const Place& place : places)
+                if (const std::optional<CurveLabel> label = labelAt(place)) {
+                    labels.push_back(*label);
+                    keepClear.push_back(label->box);
+                    break;
+                }
         }
     return labels;
 }
