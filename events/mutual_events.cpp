@@ -223,16 +223,47 @@ MutualEvent eventOf(const Passage& p, double start, double middle, double end) {
             behindJupiter(fromEarth) || behindJupiter(fromSun)};
 }
 
+// At most a quarter of an hour between the moments a stretch is tested at: the chords of Io
+// and Europa stray by under 130 km, a stretch of a few leaves takes one or two.
+constexpr double chordDays = 1.0 / 96;
+
+// Whether the discs stay apart all through [from, to]: between two moments the separation
+// strays from the chord joining its ends by at most its bend times h^2 / 8 (h the time between
+// them), the front disc grows by under a kilometre beyond the larger of its ends, and a
+// kilometre more covers the rest.
+bool apartThroughout(const Passage& passage, double from, double to) {
+    const int chords = int(std::ceil((to - from) / chordDays));
+    const double h = (to - from) / chords, stray = bendKmPerDay2(passage) * h * h / 8 + 2;
+    Overlap before = overlapAt(passage, from);
+    for (int k = 1; k <= chords; ++k) {
+        const Overlap after = overlapAt(passage, from + k * h);
+        const Vector p = before.apartKm, chord = after.apartKm - p;
+        const double squared = ephemeris::dot(chord, chord);
+        const double along =
+            squared > 0 ? std::clamp(-ephemeris::dot(p, chord) / squared, 0.0, 1.0) : 0;
+        const double clearKm = ephemeris::length(p + along * chord) - stray -
+                               std::max(before.discs.frontKm, after.discs.frontKm) -
+                               before.discs.backKm;
+        if (!(clearKm > 0)) return false;
+        before = after;
+    }
+    return true;
+}
+
 // The events of one stretch of leaves: each least separation on it where the discs
 // overlap, with its contacts, unless it lies before lastEnd, the last contact found of the
 // pair, as one found from the stretch before may reach into this one.
 void searchStretch(const JupiterTrack& track, Phenomenon kind, int a, int b, double speed,
                    double low, double high, double& lastEnd, std::vector<MutualEvent>& found) {
     const Passage passage = passageOf(track, kind, a, b, (low + high) / 2);
+    // Most stretches hold a near miss: where the discs stay apart over every moment sampled
+    // below, no event lies there.
+    const double first = low - leafDays, beyond = high + 1.5 * leafDays;
+    if (apartThroughout(passage, first, beyond)) return;
     const auto separation = [&](double day) { return overlapAt(passage, day).discs.separationKm; };
     std::vector<Sample<>> samples;
     std::vector<double> margins;
-    for (double day = low - leafDays; day < high + 1.5 * leafDays; day += leafDays) {
+    for (double day = first; day < beyond; day += leafDays) {
         const Overlap at = overlapAt(passage, day);
         samples.push_back({day, at.discs.separationKm});
         margins.push_back(at.marginKm());

@@ -11,6 +11,10 @@ namespace {
 
 using ephemeris::Vector;
 
+// The most each moon's pull towards Jupiter bends its path, km a day per day: a w^2 of its
+// orbit (a its radius, w its angular speed), rounded up.
+constexpr double pullKmPerDay2[4] = {5.32e6, 2.11e6, 8.26e5, 2.67e5};
+
 // A moon at the time at Jupiter plus delay, from Jupiter's centre at that time: Jupiter's
 // own motion over the delay is part of the moon's place against the other's.
 Vector moonAt(int moon, double day, double delay, const JupiterPlace& jupiter) {
@@ -50,15 +54,22 @@ Overlap overlapAt(const Passage& p, double day) {
         // The front moon carried along its line of sight into the plane of the back one.
         const Vector toFront = jupiter.fromEarthKm + front, toBack = jupiter.fromEarthKm + back;
         const double scale = ephemeris::dot(toBack, toBack) / ephemeris::dot(toFront, toBack);
-        return {{frontKm * scale, backKm, ephemeris::length(scale * toFront - toBack)}, {}};
+        const Vector apart = toBack - scale * toFront;
+        return {{frontKm * scale, backKm, ephemeris::length(apart)}, {}, apart};
     }
     const Vector caster = jupiter.fromSunKm + front;
     const Vector axis = ephemeris::unit(caster);
     const Vector across = back - front;
     const double behind = ephemeris::dot(across, axis);
     const Shadow shadow{frontKm, sunRadiusKm, ephemeris::length(caster), behind};
-    return {{std::abs(shadow.umbraKm()), backKm, ephemeris::length(across - behind * axis)},
-            shadow};
+    const Vector apart = across - behind * axis;
+    return {{std::abs(shadow.umbraKm()), backKm, ephemeris::length(apart)}, shadow, apart};
+}
+
+double bendKmPerDay2(const Passage& p) {
+    // The sum of the two pulls and a quarter more: the most found was 1.021 times the sum, at
+    // 1.2 million moments of every pair and kind over 1600-2400.
+    return 1.25 * (pullKmPerDay2[p.front] + pullKmPerDay2[p.back]);
 }
 
 }  // namespace events

@@ -26,9 +26,16 @@ Passage passageOf(const JupiterTrack& track, Phenomenon phenomenon, int moonA, i
 struct Overlap {
     DiscPair discs;
     Shadow shadow;
+    // The back moon's centre from the front disc's, in the back moon's plane: its length is
+    // the discs' separation.
+    ephemeris::Vector apartKm;
     double marginKm() const { return discs.separationKm - discs.frontKm - discs.backKm; }
 };
 
 Overlap overlapAt(const Passage& passage, double day);
+
+// The most the separation (apartKm) bends over the passage, km a day per day: by the moons'
+// pulls towards Jupiter, and a little by the turn of the back moon's plane.
+double bendKmPerDay2(const Passage& passage);
 
 }  // namespace events

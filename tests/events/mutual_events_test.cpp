@@ -224,3 +224,29 @@ TEST(FindMutualEvents, FindsThePublishedEventsOfAutumn2014) {
     std::fclose(file);
     EXPECT_EQ(lines, 14);
 }
+
+// The screen passes over a stretch where the separation's chords, widened by its bend, stay
+// clear of touching: the bend must hold at every moment, for every pair and kind, each moon
+// anywhere in its orbit.
+TEST(MutualPassage, BendsNoMoreThanItsBound) {
+    for (int n = 0; n < 200; ++n) {
+        // Moments spread over 1600-2400 (days since 1950), a few thousand days apart.
+        const double day = -128000 + n * 1460.37;
+        const events::JupiterTrack track = events::trackJupiter(day - 2, day + 3);
+        for (int a = 0; a < 4; ++a)
+            for (int b = a + 1; b < 4; ++b)
+                for (const Phenomenon kind : {oc, ec}) {
+                    const events::Passage p = events::passageOf(track, kind, a, b, day);
+                    constexpr double h = 0.002;
+                    for (double t = day; t < day + 1; t += 0.125) {
+                        const ephemeris::Vector before = events::overlapAt(p, t - h).apartKm,
+                                                at = events::overlapAt(p, t).apartKm,
+                                                after = events::overlapAt(p, t + h).apartKm;
+                        const double bend =
+                            ephemeris::length((1 / (h * h)) * (before - 2 * at + after));
+                        EXPECT_LT(bend, events::bendKmPerDay2(p))
+                            << a << (kind == oc ? 'o' : 'e') << b << " at " << t;
+                    }
+                }
+    }
+}
