@@ -41,10 +41,19 @@ constexpr std::array<std::array<int, 2>, 6> pairs = {
     {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
 constexpr std::array<Phenomenon, 2> kinds = {Phenomenon::occultation, Phenomenon::eclipse};
 
-// Two moons' separation across one viewer's sight at one moment, both at the time at Jupiter.
-double separationAcross(Vector a, Vector b, Vector sight) {
+// One moon from another across one viewer's sight at one moment, both at the time at Jupiter.
+Vector acrossSight(Vector a, Vector b, Vector sight) {
     const Vector d = a - b;
-    return ephemeris::length(d - ephemeris::dot(d, sight) * sight);
+    return d - ephemeris::dot(d, sight) * sight;
+}
+
+// The least distance from the origin of the chord from p to q.
+double nearestOnChord(Vector p, Vector q) {
+    const Vector chord = q - p;
+    const double squared = ephemeris::dot(chord, chord);
+    const double along =
+        squared > 0 ? std::clamp(-ephemeris::dot(p, chord) / squared, 0.0, 1.0) : 0;
+    return ephemeris::length(p + along * chord);
 }
 
 Vector sightOf(const JupiterTrack& track, Phenomenon kind, double day) {
@@ -111,7 +120,9 @@ struct Node {
 // A pair's coarse gap at a moment: the moons' coarse separation less what they need to touch,
 // estimated from the anchors, give or take errorKm, or exact (errorKm 0).
 struct Gap {
-    double day, km, errorKm;
+    double day;
+    Vector acrossKm;  // the moons' offset across the sight, its length less touching the gap
+    double km, errorKm;
 };
 
 // The moments of one step of the grid where the pair's coarse separation may come within
@@ -130,23 +141,32 @@ struct Screen {
     double first;                          // the number of anchors[1] on its grid
     std::size_t sight;                     // the kind's sight in a Node
 
-    double gapAt(double day) const {
-        return separationAcross(ephemeris::moonAroundJupiter(a, day),
-                                ephemeris::moonAroundJupiter(b, day), sightOf(track, kind, day)) -
-               touchKm;
+    Gap gapOf(double day, Vector moonA, Vector moonB, Vector sightKm, double errorKm) const {
+        const Vector across = acrossSight(moonA, moonB, sightKm);
+        return {day, across, ephemeris::length(across) - touchKm, errorKm};
+    }
+    Gap exactAt(double day) const {
+        return gapOf(day, ephemeris::moonAroundJupiter(a, day),
+                     ephemeris::moonAroundJupiter(b, day), sightOf(track, kind, day), 0);
     }
     Gap estimateAt(double day) const {
         const double u = day / anchorDays - first;
-        return {day,
-                separationAcross(estimated(anchors, a, u), estimated(anchors, b, u),
-                                 sightOf(track, kind, day)) -
-                    touchKm,
-                (strayKm[a] + strayKm[b]) * strayFactor(u) + 2};
+        return gapOf(day, estimated(anchors, a, u), estimated(anchors, b, u),
+                     sightOf(track, kind, day), (strayKm[a] + strayKm[b]) * strayFactor(u) + 2);
     }
     Gap gapOf(const Node& node) const {
-        return {node.day,
-                separationAcross(node.moons[a], node.moons[b], node.sights[sight]) - touchKm,
-                (strayKm[a] + strayKm[b]) * node.factor + 2};
+        return gapOf(node.day, node.moons[a], node.moons[b], node.sights[sight],
+                     (strayKm[a] + strayKm[b]) * node.factor + 2);
+    }
+    // Whether no leaf between the two moments can pass the test below: the offset strays
+    // from the chord between them by at most its bend times h^2 / 8 (h the time between them),
+    // each end stands within its error, and all along it stays farther from touching than
+    // half a leaf lets the moons close.
+    bool clearThroughout(const Gap& low, const Gap& high) const {
+        const double h = high.day - low.day;
+        return nearestOnChord(low.acrossKm, high.acrossKm) - bendKmPerDay2(a, b) * h * h / 8 -
+                   std::max(low.errorKm, high.errorKm) - touchKm >
+               speed * leafDays / 2 + 1;
     }
     // Whether the moons may come within touching between the two moments, by the test on the
     // exact gaps.
@@ -155,11 +175,11 @@ struct Screen {
         if (low.km + high.km - doubt > reach) return false;
         if (low.km + high.km + doubt <= reach) return true;
         for (Gap* gap : {&low, &high})
-            if (gap->errorKm > 0) *gap = {gap->day, gapAt(gap->day), 0};
+            if (gap->errorKm > 0) *gap = exactAt(gap->day);
         return !(low.km + high.km > reach);
     }
     void scan(Gap& low, Gap& high) const {
-        if (!mayTouch(low, high)) return;
+        if (clearThroughout(low, high) || !mayTouch(low, high)) return;
         if (high.day - low.day <= leafDays) {
             if (!leaves.empty() && leaves.back()[1] == low.day)
                 leaves.back()[1] = high.day;
@@ -207,7 +227,7 @@ MutualEvent eventOf(const Passage& p, double start, double middle, double end) {
     const Silhouette fromEarth = silhouetteOf(views.earth, back);
     const Silhouette fromSun = silhouetteOf(views.sun, back);
     const Vector sight = ephemeris::unit(jupiterPlaceAt(track, middle).fromEarthKm);
-    const double onSky = separationAcross(back, {0, 0, 0}, sight);
+    const double onSky = ephemeris::length(acrossSight(back, {0, 0, 0}, sight));
     return {p.front,
             p.back,
             p.phenomenon,
@@ -233,15 +253,12 @@ constexpr double chordDays = 1.0 / 96;
 // kilometre more covers the rest.
 bool apartThroughout(const Passage& passage, double from, double to) {
     const int chords = int(std::ceil((to - from) / chordDays));
-    const double h = (to - from) / chords, stray = bendKmPerDay2(passage) * h * h / 8 + 2;
+    const double h = (to - from) / chords,
+                 stray = bendKmPerDay2(passage.front, passage.back) * h * h / 8 + 2;
     Overlap before = overlapAt(passage, from);
     for (int k = 1; k <= chords; ++k) {
         const Overlap after = overlapAt(passage, from + k * h);
-        const Vector p = before.apartKm, chord = after.apartKm - p;
-        const double squared = ephemeris::dot(chord, chord);
-        const double along =
-            squared > 0 ? std::clamp(-ephemeris::dot(p, chord) / squared, 0.0, 1.0) : 0;
-        const double clearKm = ephemeris::length(p + along * chord) - stray -
+        const double clearKm = nearestOnChord(before.apartKm, after.apartKm) - stray -
                                std::max(before.discs.frontKm, after.discs.frontKm) -
                                before.discs.backKm;
         if (!(clearKm > 0)) return false;
@@ -252,9 +269,11 @@ bool apartThroughout(const Passage& passage, double from, double to) {
 
 // The events of one stretch of leaves: each least separation on it where the discs
 // overlap, with its contacts, unless it lies before lastEnd, the last contact found of the
-// pair, as one found from the stretch before may reach into this one.
+// pair, as one found from the stretch before may reach into this one. Only those whose
+// middle may lie in [fromUt, toUt) are worked out past their contacts.
 void searchStretch(const JupiterTrack& track, Phenomenon kind, int a, int b, double speed,
-                   double low, double high, double& lastEnd, std::vector<MutualEvent>& found) {
+                   double fromUt, double toUt, double low, double high, double& lastEnd,
+                   std::vector<MutualEvent>& found) {
     const Passage passage = passageOf(track, kind, a, b, (low + high) / 2);
     // Most stretches hold a near miss: where the discs stay apart over every moment sampled
     // below, no event lies there.
@@ -279,23 +298,25 @@ void searchStretch(const JupiterTrack& track, Phenomenon kind, int a, int b, dou
         if (std::min({margins[i - 1], margins[i], margins[i + 1]}) > speed * leafDays / 2) continue;
         const double day =
             leastOf(separation, samples[i - 1].day, samples[i + 1].day, 0.1 * secondDays);
-        const double atDay = overlapAt(passage, day).marginKm();
-        if (atDay >= 0 || day <= lastEnd) continue;
-        const double start = contactOf(passage, day, atDay, -1);
-        const double end = contactOf(passage, day, atDay, 1);
+        const Overlap atDay = overlapAt(passage, day);
+        if (atDay.marginKm() >= 0 || day <= lastEnd) continue;
+        const double start = contactOf(passage, day, atDay.marginKm(), -1);
+        const double end = contactOf(passage, day, atDay.marginKm(), 1);
+        lastEnd = end;
+        // The middle lies between the contacts, and the Earth sees them in the same order.
+        if (seenAtUt(track, end) < fromUt || seenAtUt(track, start) >= toUt) continue;
         // Two moons moving side by side may close, part a little and close again without
         // their discs parting, and the contacts may reach past the stretch: the middle is
         // the least separation over the whole event.
         constexpr int steps = 16;
         const double step = (end - start) / steps;
-        double middle = day, atMiddle = separation(day);
+        double middle = day, atMiddle = atDay.discs.separationKm;
         for (int k = 1; k < steps; ++k)
             if (const double at = separation(start + k * step); at < atMiddle)
                 middle = start + k * step, atMiddle = at;
         middle = leastOf(separation, std::max(start, middle - step), std::min(end, middle + step),
                          0.1 * secondDays);
         if (!casterDark(passage, middle)) found.push_back(eventOf(passage, start, middle, end));
-        lastEnd = end;
     }
 }
 
@@ -360,7 +381,7 @@ std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
                 searchStretch(track, kinds[kind], pairs[pair][0], pairs[pair][1],
                               speedKmPerDay[pairs[pair][0]] + speedKmPerDay[pairs[pair][1]] +
                                   sightTurnKmPerDay,
-                              low, high, lastEnd, found);
+                              fromUt, toUt, low, high, lastEnd, found);
         }
     std::erase_if(found,
                   [&](const MutualEvent& e) { return e.middleUt < fromUt || e.middleUt >= toUt; });

@@ -66,10 +66,10 @@ Overlap overlapAt(const Passage& p, double day) {
     return {{std::abs(shadow.umbraKm()), backKm, ephemeris::length(apart)}, shadow, apart};
 }
 
-double bendKmPerDay2(const Passage& p) {
+double bendKmPerDay2(int moonA, int moonB) {
     // The sum of the two pulls and a quarter more: the most found was 1.021 times the sum, at
-    // 1.2 million moments of every pair and kind over 1600-2400.
-    return 1.25 * (pullKmPerDay2[p.front] + pullKmPerDay2[p.back]);
+    // 1.2 million moments of every pair and kind over 1600-2400, for either separation.
+    return 1.25 * (pullKmPerDay2[moonA] + pullKmPerDay2[moonB]);
 }
 
 }  // namespace events

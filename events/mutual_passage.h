@@ -34,8 +34,9 @@ struct Overlap {
 
 Overlap overlapAt(const Passage& passage, double day);
 
-// The most the separation (apartKm) bends over the passage, km a day per day: by the moons'
-// pulls towards Jupiter, and a little by the turn of the back moon's plane.
-double bendKmPerDay2(const Passage& passage);
+// The most two moons' separation in a plane across a viewer's sight (a passage's apartKm, or
+// the two at one time across the sight) bends, km a day per day: by the moons' pulls towards
+// Jupiter, and a little by the plane's turn.
+double bendKmPerDay2(int moonA, int moonB);
 
 }  // namespace events

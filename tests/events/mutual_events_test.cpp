@@ -225,10 +225,12 @@ TEST(FindMutualEvents, FindsThePublishedEventsOfAutumn2014) {
     EXPECT_EQ(lines, 14);
 }
 
-// The screen passes over a stretch where the separation's chords, widened by its bend, stay
-// clear of touching: the bend must hold at every moment, for every pair and kind, each moon
-// anywhere in its orbit.
+// The screen passes over a stretch where the chords of the moons' separation, widened by its
+// bend, stay clear of touching: the bend must hold at every moment, for every pair and kind,
+// each moon anywhere in its orbit, both for a passage's discs and for the two moons at one
+// time across the viewer's sight, as the screen takes them.
 TEST(MutualPassage, BendsNoMoreThanItsBound) {
+    using ephemeris::Vector;
     for (int n = 0; n < 200; ++n) {
         // Moments spread over 1600-2400 (days since 1950), a few thousand days apart.
         const double day = -128000 + n * 1460.37;
@@ -237,15 +239,26 @@ TEST(MutualPassage, BendsNoMoreThanItsBound) {
             for (int b = a + 1; b < 4; ++b)
                 for (const Phenomenon kind : {oc, ec}) {
                     const events::Passage p = events::passageOf(track, kind, a, b, day);
+                    const auto across = [&](double t) {
+                        const events::JupiterPlace jupiter = events::jupiterPlaceAt(track, t);
+                        const Vector sight =
+                            ephemeris::unit(kind == oc ? jupiter.fromEarthKm : jupiter.fromSunKm);
+                        const Vector d =
+                            ephemeris::moonAroundJupiter(a, t) - ephemeris::moonAroundJupiter(b, t);
+                        return d - ephemeris::dot(d, sight) * sight;
+                    };
+                    const auto apart = [&](double t) { return events::overlapAt(p, t).apartKm; };
                     constexpr double h = 0.002;
                     for (double t = day; t < day + 1; t += 0.125) {
-                        const ephemeris::Vector before = events::overlapAt(p, t - h).apartKm,
-                                                at = events::overlapAt(p, t).apartKm,
-                                                after = events::overlapAt(p, t + h).apartKm;
-                        const double bend =
-                            ephemeris::length((1 / (h * h)) * (before - 2 * at + after));
-                        EXPECT_LT(bend, events::bendKmPerDay2(p))
-                            << a << (kind == oc ? 'o' : 'e') << b << " at " << t;
+                        const auto bendOf = [&](auto separation) {
+                            return ephemeris::length(
+                                (1 / (h * h)) *
+                                (separation(t - h) - 2 * separation(t) + separation(t + h)));
+                        };
+                        SCOPED_TRACE(testing::Message()
+                                     << a << (kind == oc ? 'o' : 'e') << b << " at " << t);
+                        EXPECT_LT(bendOf(apart), events::bendKmPerDay2(a, b));
+                        EXPECT_LT(bendOf(across), events::bendKmPerDay2(a, b));
                     }
                 }
     }
