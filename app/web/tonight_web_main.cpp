@@ -13,6 +13,7 @@
 
 #include "app/events/events_formats.h"
 #include "app/events/events_options.h"
+#include "app/events/ics_writer.h"
 #include "events/event_listing.h"
 #include "events/mutual_events.h"
 
@@ -21,13 +22,19 @@ namespace {
 // The ordinary list, then the moons' events of one another when the span has any.
 std::string listing(const std::vector<std::string>& arguments) {
     const EventsOptions options = parseEventsOptions(arguments);
-    const double fromUt =
-        spanStartUt(options, static_cast<long long>(std::floor(emscripten_date_now() / 1000)));
+    const long long now = static_cast<long long>(std::floor(emscripten_date_now() / 1000));
+    const double fromUt = spanStartUt(options, now);
     const double toUt = spanEndUt(options, fromUt);
     std::ostringstream out;
     const events::EventSource found = events::searchedEvents(fromUt, toUt);
     const std::vector<events::MutualEvent> mutual = events::findMutualEvents(fromUt, toUt);
-    if (options.format == EventsFormat::csv) {
+    if (options.format == EventsFormat::ics) {
+        // One calendar for both, the ordinary events first, by our writer.
+        writeIcsCalendar(out, [&](const CalendarSink& add) {
+            addEventsEntries(found, options, now, add);
+            addMutualEntries(mutual, options, now, add);
+        });
+    } else if (options.format == EventsFormat::csv) {
         writeEventsCsv(out, found, options, fromUt, toUt);
         if (!mutual.empty()) writeMutualCsv(out << '\n', mutual, options);
     } else {

@@ -315,6 +315,34 @@ function programList(moment, options) {
   return run([]) + (mutual.includes('No mutual events in this span') ? '' : `\n${mutual}`);
 }
 
+// A calendar's events as python3-icalendar reads them, of one calendar or several one after
+// another: UID, start, end, summary, description, location and geo.
+function calendarEvents(text) {
+  const ran = spawnSync('/usr/bin/python3', ['-c', `
+import json, sys
+from icalendar import Calendar
+found = []
+for calendar in Calendar.from_ical(sys.stdin.buffer.read(), multiple=True):
+    for e in calendar.walk('VEVENT'):
+        geo = e.get('GEO')
+        found.append([str(e['UID']), e['DTSTART'].dt.isoformat(), e['DTEND'].dt.isoformat(),
+                      str(e['SUMMARY']), str(e['DESCRIPTION']), str(e.get('LOCATION', '')),
+                      [geo.latitude, geo.longitude] if geo else None])
+print(json.dumps(found))`], { input: text, encoding: 'utf8' });
+  if (ran.status !== 0) throw new Error(`python3-icalendar cannot read the calendar: ${ran.stderr}`);
+  return JSON.parse(ran.stdout);
+}
+
+// The file the panel's button makes, caught as the page hands it to the browser to save.
+const downloaded = (page, button) => page.evaluate(async (id) => {
+  const make = URL.createObjectURL;
+  let made;
+  URL.createObjectURL = (blob) => { made = blob; return make(blob); };
+  document.getElementById(id).click();
+  URL.createObjectURL = make;
+  return made.text();
+}, button);
+
 const panelList = (page) => page.$eval('#tonight-list', (e) => e.textContent);
 const panelSays = (page) => page.$eval('#site-said', (e) => e.textContent);
 
@@ -355,17 +383,23 @@ async function runTonightSessions(browser, url) {
         `${site.join(' ')} does (${got.split('\n').length} lines` +
         `${got.includes('Mutual events') ? ', the mutual events too' : ''})`);
     if (moment.startsWith('2026')) {
-      const csv = await page.evaluate(async () => {
-        const make = URL.createObjectURL;
-        let made;
-        URL.createObjectURL = (blob) => { made = blob; return make(blob); };
-        document.getElementById('csv').click();
-        URL.createObjectURL = make;
-        return made.text();
-      });
+      const csv = await downloaded(page, 'csv');
       if (csv !== programList(moment, ['--nights', '7', '--format', 'csv', ...site]))
         throw new Error(`at ${moment} the CSV differs from the program's`);
       log('the CSV of the next 7 nights is the program\'s --format csv');
+      // The calendar: one file holding the events of the program's calendar, then those of
+      // its --mutual one, as python3-icalendar reads both.
+      const ics = await downloaded(page, 'ics');
+      const got = calendarEvents(ics);
+      const want = calendarEvents(programList(moment, ['--nights', '7', '--format', 'ics', ...site]));
+      if (ics.split('BEGIN:VCALENDAR').length !== 2 || /[^\r]\n/.test(ics) ||
+          JSON.stringify(got) !== JSON.stringify(want)) {
+        writeFileSync(join(work, 'panel.ics'), ics);
+        writeFileSync(join(work, 'program.json'), JSON.stringify(want, null, 1));
+        throw new Error(`at ${moment} the .ics differs from the program's: see ${work}`);
+      }
+      log(`the .ics of the next 7 nights holds the program's ${want.length} events ` +
+          `(${want.filter((e) => /^\d/.test(e[0])).length} of them mutual), read by python3-icalendar`);
     }
     await page.close();
   }
@@ -566,7 +600,10 @@ async function runOfflineSession(browser) {
   await page.click('#tonight-button');
   await page.waitForFunction(() => document.getElementById('tonight-list').textContent
                                      .startsWith('Events of Jupiter\'s moons'), { timeout: 10000 });
-  log('with no server the page opens again from what its service worker kept, and lists tonight');
+  if (calendarEvents(await downloaded(page, 'ics')).length === 0)
+    throw new Error('with no server the .ics holds no event');
+  log('with no server the page opens again from what its service worker kept, lists tonight ' +
+      'and makes its .ics');
   await page.close();
 }
 
