@@ -61,7 +61,7 @@ void takeStep(EventsOptions& options, const std::string& value) {
 void takeUtOffset(EventsOptions& options, const std::string& value) {
     const auto hours = value.empty() ? std::nullopt : parseUtOffset(value);
     if (!hours) refuse("--ut-offset", "hours such as 5, -1, -5.5 or -5:30", value);
-    options.utOffsetMinutes = int(*hours * 60);
+    options.utOffsetMinutes = int(std::lround(*hours * 60));
 }
 
 void takeSite(EventsOptions& options, const std::string& value) {

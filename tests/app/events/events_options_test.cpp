@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ut_offset.h"
 #include "tests/support/refused_in_one_line.h"
 
 TEST(ParseEventsOptions, LeavesTheDefaultsOfAnEmptyCommandLine) {
@@ -52,6 +53,14 @@ TEST(ParseEventsOptions, TakesEveryOption) {
     EXPECT_EQ(positions.stepMinutes, 1440);
     EXPECT_EQ(parseEventsOptions({"--positions", "--step", "1"}).stepMinutes, 1);
     EXPECT_FALSE(parseEventsOptions({"--positions"}).stepMinutes);
+}
+
+TEST(ParseEventsOptions, TakesEveryUtOffsetToTheMinute) {
+    // The hours come as a float, in which most offsets of so many minutes fall a hair short.
+    for (int minutes = -24 * 60; minutes <= 24 * 60; ++minutes)
+        EXPECT_EQ(parseEventsOptions({"--ut-offset", utOffsetAnswer(minutes)}).utOffsetMinutes,
+                  minutes)
+            << utOffsetAnswer(minutes);
 }
 
 TEST(SpanStartUt, KeepsTheSpanWithin1600To2400HoweverItsStartIsGiven) {
