@@ -18,12 +18,12 @@ std::string printed(const char* format, Fields... fields) {
     return text;
 }
 
+}  // namespace
+
 long long nearestMinute(long long seconds) {
     const long long m = seconds + 30;
     return m - ((m % 60) + 60) % 60;
 }
-
-}  // namespace
 
 long long unixSecondsOf(double ut) {
     return std::llround((ut - ephemeris::unixEpochJulianDay) * 86400);

@@ -7,6 +7,9 @@ namespace events {
 // Seconds since 1970 UT, rounded to the second, of a UT Julian day.
 long long unixSecondsOf(double ut);
 
+// Seconds since 1970 rounded to the nearest minute, halves up, before 1970 as after.
+long long nearestMinute(long long seconds);
+
 // A moment as the lists write it, from seconds since 1970 UT.
 std::string isoUtOf(long long seconds);                        // 2027-01-05T20:14:03Z
 std::string isoLocalOf(long long seconds, int offsetSeconds);  // 2027-01-05T21:14:03+01:00

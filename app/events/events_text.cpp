@@ -15,6 +15,7 @@ using events::EventSource;
 using events::isoUtOf;
 using events::ListedEdge;
 using events::minuteOf;
+using events::nearestMinute;
 using events::offsetOf;
 using events::ShownEdge;
 using events::unixSecondsOf;
@@ -37,10 +38,13 @@ std::string altitudeOf(double degrees) {
 // The span, the site and the key to the codes, under a title such as "Events".
 std::string headingOf(const std::string& title, const EventsOptions& options, double fromUt,
                       double toUt, const std::string& key) {
-    const long long from = unixSecondsOf(fromUt), to = unixSecondsOf(toUt);
-    std::string heading = title + " of Jupiter's moons from " + isoUtOf(from).substr(0, 10) + ' ' +
-                          minuteOf(from, 0) + " to " + isoUtOf(to).substr(0, 10) + ' ' +
-                          minuteOf(to, 0) + " UT\n";
+    // The date of the minute shown, so that 23:59:45 is 00:00 of the next day.
+    const auto moment = [](double ut) {
+        const std::string iso = isoUtOf(nearestMinute(unixSecondsOf(ut)));
+        return iso.substr(0, 10) + ' ' + iso.substr(11, 5);
+    };
+    std::string heading =
+        title + " of Jupiter's moons from " + moment(fromUt) + " to " + moment(toUt) + " UT\n";
     if (options.site)
         heading += "Altitudes in degrees at " +
                    std::string(options.homeSite ? "the home site, " : "") +
@@ -80,7 +84,7 @@ public:
     // Heads the group of a line at this moment, and every empty night before it.
     void reach(long long seconds) {
         // By the minute the line shows, as the days of the UT text go.
-        seconds = std::max((seconds + 30) / 60 * 60, from_);
+        seconds = std::max(nearestMinute(seconds), from_);
         if (!nights_) {
             if (dateOf(seconds, 0) == day_) return;
             day_ = dateOf(seconds, 0);
@@ -150,10 +154,9 @@ std::string phenomenonLineOf(const events::ListedEvent& l, const EventsOptions& 
         const std::string time = minuteOf(seconds, inUt || !local ? 0 : *edge.localOffsetSeconds);
         return edge.seen || inUt ? time : '(' + time + ')';
     };
-    const auto nearest = [](long long seconds) { return (seconds + 30) / 60; };
     std::string line = "  " + padded(phenomenonCodeOf(l.event), 8) + phenomenonOf(l.event) + ' ' +
                        timeOf(l.start, start, false) + '-' + timeOf(l.end, end, false) + ", " +
-                       lengthOf(nearest(end) - nearest(start));
+                       lengthOf((nearestMinute(end) - nearestMinute(start)) / 60);
     if (local)
         line += " (" + timeOf(l.start, start, true) + '-' + timeOf(l.end, end, true) + " UT)";
     for (const auto& [edge, which] : {std::pair(&l.start, "start"), std::pair(&l.end, "end")})

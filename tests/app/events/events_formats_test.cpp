@@ -188,6 +188,33 @@ TEST(EventsText, ListsEachPhenomenonOnceWithItsLengthAndItsUnseenEdgeAsSuch) {
     EXPECT_EQ(text.find("I.Tr.I"), std::string::npos);  // an edge's code, not a phenomenon's
 }
 
+TEST(EventsText, DatesAndMeasuresByTheMinutesShownBeforeAndAfter1970) {
+    // Before 1970 the seconds count below zero, where rounding by a division goes the wrong
+    // way: Io's eclipse of 13 January 1960 and an occultation a half minute before midnight.
+    const auto at1960 = [](int hour, int minute, int second) {
+        return 2436946.5 + (hour + (minute + second / 60.0) / 60) / 24;
+    };
+    const std::vector<Event> old = {
+        {ephemeris::io, Phenomenon::eclipse, at1960(17, 41, 16), at1960(19, 53, 30), true, false},
+        {ephemeris::ganymede, Phenomenon::occultation, at1960(23, 59, 23), at1960(27, 35, 14), true,
+         true},
+    };
+    EventsOptions options;
+    options.all = true;
+    const std::string text = textOf(old, options, at1960(0, 0, 0), at1960(24, 0, 0));
+    EXPECT_NE(text.find("Io's eclipse 17:41-(19:54), 2 h 13 min;"), std::string::npos) << text;
+    options.edges = true;
+    const std::string edges = textOf(old, options, at1960(0, 0, 0), at1960(24, 0, 0));
+    const std::size_t late = edges.find("  23:59  III.Oc.D");
+    ASSERT_NE(late, std::string::npos) << edges;
+    EXPECT_LT(late, edges.find("Thursday 1960-01-14")) << edges;
+
+    // A span from 15 s before midnight starts, to the minute, at midnight of the next day.
+    EXPECT_NE(textOf(sample, options, at(0, 0, -15), at(0, 0, -15) + 1)
+                  .find("from 2016-01-02 00:00 to 2016-01-03 00:00 UT\n"),
+              std::string::npos);
+}
+
 TEST(EventsText, MarksEachPhenomenonSeenOrNotAndSaysWhyNothingIsLeft) {
     // From Berlin on 2 January 2016 Jupiter is up from about 23:00 UT to the morning's
     // daylight: Europa's eclipse starts seen and its occultation ends in daylight; Io's
