@@ -172,12 +172,12 @@ std::string phenomenonLineOf(const events::ListedEvent& l, const EventsOptions& 
     return line;
 }
 
-// Why a span lists nothing though it holds phenomena: "Nothing to list in this span: 12
-// phenomena left out, 9 not seen from the site (...), 3 that cannot be seen (...)."
-std::string leftOutOf(int notInView, int hidden, const EventsOptions& options) {
-    const auto count = [](int n) {
-        return std::to_string(n) + (n == 1 ? " phenomenon" : " phenomena");
-    };
+// Why a span lists nothing though it holds phenomena, edges or mutual events: "Nothing to
+// list in this span: 12 phenomena left out, 9 not seen from the site (...), 3 that cannot be
+// seen (...)."
+std::string leftOutOf(int notInView, int hidden, const EventsOptions& options, const char* one,
+                      const char* many) {
+    const auto count = [&](int n) { return std::to_string(n) + ' ' + (n == 1 ? one : many); };
     const std::string rule = "Jupiter below " + limitOf(options.jupiterAbove) +
                              " or the Sun above " + limitOf(options.sunBelow);
     std::string why;
@@ -218,6 +218,11 @@ void writeEventsText(std::ostream& out, const EventSource& source, const EventsO
     const std::vector<ListedEdge> spot = listedRedSpotTransits(options, fromUt, toUt);
     std::size_t next = 0;
     bool any = false;
+    // Every edge or phenomenon comes, so that those left out can be counted.
+    events::ListingOptions every = listingOptionsOf(options);
+    every.visible = false;
+    every.all = true;
+    int notInView = 0, hidden = 0;
     if (options.edges) {
         Headings headings(out, options, fromUt, toUt, columnsOf(options, local));
         // One line: the times, the code and the words, under the night's or day's heading.
@@ -239,9 +244,13 @@ void writeEventsText(std::ostream& out, const EventSource& source, const EventsO
             for (; next < spot.size() && spot[next].ut < ut; ++next)
                 write(spot[next], "GRS", "the Red Spot crosses the central meridian");
         };
-        events::listEdges(source, fromUt, toUt, listingOptionsOf(options), [&](const ShownEdge& s) {
+        events::listEdges(source, fromUt, toUt, every, [&](const ShownEdge& s) {
             const Event& event = s.listed.event;
             const ListedEdge& edge = s.edge();
+            if (!((edge.seen || options.all) && (edge.visible || !options.visible))) {
+                ++(edge.seen || options.all ? notInView : hidden);
+                return;
+            }
             writeSpotBefore(edge.ut);
             const std::string code = codeOf(event, s.start);
             write(edge, edge.seen ? code : '(' + code + ')',
@@ -250,7 +259,9 @@ void writeEventsText(std::ostream& out, const EventSource& source, const EventsO
         });
         writeSpotBefore(toUt);
         headings.finish();
-        if (!any) out << "\nNo events in this span.\n";
+        if (any) return;
+        out << (notInView + hidden ? leftOutOf(notInView, hidden, options, "edge", "edges")
+                                   : "\nNo events in this span.\n");
         return;
     }
     Headings headings(out, options, fromUt, toUt, "  code    phenomenon\n");
@@ -266,12 +277,7 @@ void writeEventsText(std::ostream& out, const EventSource& source, const EventsO
             any = true;
         }
     };
-    // Every phenomenon comes, so that those left out can be counted; each is whole when it
-    // comes, so none is held.
-    events::ListingOptions every = listingOptionsOf(options);
-    every.visible = false;
-    every.all = true;
-    int notInView = 0, hidden = 0;
+    // Each phenomenon is whole when it comes, so none is held.
     events::listEvents(source, every, [&](const events::ListedEvent& l) {
         const auto inSpan = [&](const ListedEdge& e) { return e.ut >= fromUt && e.ut < toUt; };
         if (!inSpan(l.start) && !inSpan(l.end)) return;
@@ -291,7 +297,7 @@ void writeEventsText(std::ostream& out, const EventSource& source, const EventsO
     writeSpotBefore(toUt);
     headings.finish();
     if (any) return;
-    out << (notInView + hidden ? leftOutOf(notInView, hidden, options)
+    out << (notInView + hidden ? leftOutOf(notInView, hidden, options, "phenomenon", "phenomena")
                                : "\nNo events in this span.\n");
 }
 
@@ -328,5 +334,12 @@ void writeMutualText(std::ostream& out, const std::vector<events::MutualEvent>& 
         out << line << '\n';
     }
     headings.finish();
-    if (listed.empty()) out << '\n' << events::noMutualEventsWhy(fromUt, toUt) << '\n';
+    if (found.empty()) out << '\n' << events::noMutualEventsWhy(fromUt, toUt) << '\n';
+    if (found.empty() || !listed.empty()) return;
+    // All left out: each by the site's sky at its middle unless hidden without --all.
+    const auto unseen =
+        std::count_if(found.begin(), found.end(),
+                      [&](const events::MutualEvent& e) { return e.hidden && !options.all; });
+    out << leftOutOf(int(found.size() - unseen), int(unseen), options, "mutual event",
+                     "mutual events");
 }

@@ -236,6 +236,12 @@ TEST(EventsText, MarksEachPhenomenonSeenOrNotAndSaysWhyNothingIsLeft) {
                         "site (Jupiter below 5\u00b0 or the Sun above -6\u00b0"),
               std::string::npos)
         << none;
+    options.edges = true;
+    const std::string noEdge = textOf(day, options, utOf2016January2, utOf2016January2 + 1);
+    EXPECT_NE(noEdge.find("Nothing to list in this span: 2 edges left out, 2 not seen from the "
+                          "site (Jupiter below 5\u00b0 or the Sun above -6\u00b0"),
+              std::string::npos)
+        << noEdge;
 }
 
 struct FreeComponent {

@@ -61,6 +61,37 @@ TEST(MutualText, GivesEachEventItsTimesCodeAndWordsUnderItsMiddlesDay) {
         << text;
 }
 
+TEST(MutualText, SaysHowManyItLeftOutAndWhyWhenItListsNone) {
+    // From Sydney Ganymede's occultation at 18:20 UT comes with Jupiter 21 degrees up.
+    EventsOptions sydney;
+    sydney.site = events::Site{-33.87, 151.21};
+    sydney.visible = true;
+    sydney.jupiterAbove = 30;
+    const std::vector<MutualEvent> hidden = {sample[1]};
+    struct Case {
+        const std::vector<MutualEvent>& found;
+        EventsOptions options;
+        const char* said;
+    };
+    const Case cases[] = {
+        {sample, sydney,
+         "\nNothing to list in this span: 2 mutual events left out, 1 not seen from the site "
+         "(Jupiter below 30\u00b0 or the Sun above -6\u00b0; without --visible they are listed), 1 "
+         "that cannot be seen (the moon dark or hidden; --all lists them).\n"},
+        {hidden,
+         {},
+         "\nNothing to list in this span: 1 mutual event left out, 1 that cannot be seen (the "
+         "moon dark or hidden; --all lists them).\n"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        writeMutualText(out, c.found, c.options, utOf2027February1, utOf2027February1 + 2);
+        const std::string text = out.str();
+        EXPECT_NE(text.find(c.said), std::string::npos) << text;
+        EXPECT_EQ(text.find("No mutual events"), std::string::npos) << text;
+    }
+}
+
 TEST(MutualCalendar, NamesEachEventByItsCodeAndMiddle) {
     std::ostringstream out;
     writeMutualCalendar(out, sample, {}, 1800000000);
