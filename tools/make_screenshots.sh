@@ -39,8 +39,11 @@ echo "Made docs/title.png, main.png, night.png, help.png, date-mode.png, impact.
     "and chart-2027-01-berlin.png"
 if [ -f build-web/moonscope.js ] && [ -d tests/web/node_modules ]; then
     work=$(mktemp -d)
-    MOONSCOPE_PHONE_SHOTS=docs node tests/web/browser_test.mjs build-web \
-        "$build/app/moonscope-replay" data "$work" >/dev/null
+    # The screens' part leaves the title and main pictures, the panel's part the panel's.
+    for part in screens panel; do
+        MOONSCOPE_BROWSER_PART=$part MOONSCOPE_PHONE_SHOTS=docs node tests/web/browser_test.mjs \
+            build-web "$build/app/moonscope-replay" data "$work" >/dev/null
+    done
     rm -rf "$work"
     echo "Made docs/phone-title.png, phone-main.png and phone-tonight.png"
 fi

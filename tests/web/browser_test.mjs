@@ -443,7 +443,7 @@ async function runPhonePanel(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
   await page.emulateTimezone('Europe/Berlin');
-  await page.evaluateOnNewDocument(clockAt('2026-12-06 20:00:00'));
+  await page.evaluateOnNewDocument(clockAt('2027-01-07 20:00:00'));
   await page.goto(`${url}index.html?site=52.52,13.40`);
   await page.evaluate(() => eventsReady);
   await page.tap('#tonight-button');
