@@ -26,10 +26,11 @@ double redSpotLongitudeAt(const RedSpotLongitude& spot, double ut) {
     const auto after = std::upper_bound(m.begin(), m.end(), ut,
                                         [](double t, const auto& point) { return t < point.ut; });
     double degrees;
-    if (after == m.begin())
-        degrees = m.front().degrees;
-    else if (after == m.end())
+    // A lone measurement's drift runs both ways from its date, as the spot drifts all along.
+    if (after == m.end() || m.size() == 1)
         degrees = m.back().degrees + spot.driftDegreesPerDay * (ut - m.back().ut);
+    else if (after == m.begin())
+        degrees = m.front().degrees;
     else {
         // The shorter way round between two measurements, as the spot drifts a few degrees.
         const auto before = after - 1;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "app/common/exact_number.h"
@@ -66,7 +67,11 @@ RedSpotGiven redSpotOfText(const std::string& text, double measuredUt) {
         given.dated = true;
     }
     if (comma != std::string::npos) {
-        const auto drift = exactNumberOf<double>(text.substr(comma + 1));
+        // With the sign the heading writes it with, "+3", but one sign only.
+        std::string_view driftText = std::string_view(text).substr(comma + 1);
+        if (driftText.starts_with('+') && driftText.find_first_of("+-", 1) != 1)
+            driftText.remove_prefix(1);
+        const auto drift = exactNumberOf<double>(driftText);
         if (!drift || std::abs(*drift) > 90) refuse();
         given.longitude.driftDegreesPerDay = *drift / daysAMonth;
     }

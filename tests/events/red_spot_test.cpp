@@ -68,7 +68,9 @@ TEST(RedSpotLongitudeAt, InterpolatesTheShortWayAndCarriesTheDriftOn) {
         SCOPED_TRACE(testing::Message() << "at " << c.ut);
         EXPECT_NEAR(redSpotLongitudeAt(spot, c.ut), c.degrees, 1e-9);
     }
-    EXPECT_DOUBLE_EQ(redSpotLongitudeAt({{{100, 20}}, -1}, 130), 350);
+    // A lone measurement drifts on both sides of its date.
+    for (const Case& c : {Case{130, 350}, Case{100, 20}, Case{70, 50}})
+        EXPECT_NEAR(redSpotLongitudeAt({{{100, 20}}, -1}, c.ut), c.degrees, 1e-9) << c.ut;
 }
 
 }  // namespace

@@ -264,6 +264,9 @@ TEST(ParseEventsOptions, TakesTheRedSpotsLongitudeOnlyWhenOneFollows) {
     EXPECT_EQ(spot.measured[0].ut, *given.fromUt);
     EXPECT_EQ(spot.measured[0].degrees, 65.5);
     EXPECT_DOUBLE_EQ(spot.driftDegreesPerDay, 0.1);
+    EXPECT_DOUBLE_EQ(
+        parseEventsOptions({"--red-spot", "65,+3"}).redSpotGiven->longitude.driftDegreesPerDay,
+        0.1);
     const EventsOptions dated = parseEventsOptions({"--red-spot", "65@2026-12-20"});
     EXPECT_EQ(dated.redSpotGiven->longitude.measured[0].ut, 2461394.5);
 }

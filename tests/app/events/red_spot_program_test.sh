@@ -54,7 +54,8 @@ one_line_status_2() {  # WHAT ARGUMENTS...
     [ "$status" -eq 2 ] && [ ! -s out.txt ] && [ "$(wc -l <err.txt)" -eq 1 ] ||
         fail "$what: status $status and: $(cat err.txt)"
 }
-for value in abc 360 65@2027-02-30 65@20270105 65,x 65,1,2 65,nan 65@2027-01-01,inf; do
+for value in abc 360 65@2027-02-30 65@20270105 65,x 65,1,2 65,nan 65@2027-01-01,inf \
+    65,+ 65,++3 65,+-3; do
     one_line_status_2 "--red-spot $value" --from 2027-01-05 --red-spot "$value"
 done
 one_line_status_2 "--red-spot with --mutual" --red-spot 65 --mutual
