@@ -7,8 +7,9 @@
 #include "events/event_listing.h"
 #include "events/mutual_listing.h"
 
-// The three ways moonscope-events writes the events of [fromUt, toUt), each line written out
-// as the listing hands its edge or event over, so that nothing of the span is held.
+// The three ways moonscope-events writes the events of [fromUt, toUt): the moons' events a
+// line as the listing hands each edge or event over, so that only those under way are held;
+// the Red Spot's transits and the mutual events, far fewer, are held for the whole span.
 
 // A table by day for an observer to read at a glance: each kept edge's time to the minute,
 // its customary code and what happens, in words.

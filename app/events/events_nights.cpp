@@ -110,7 +110,8 @@ std::string nightSkyOf(long long noon, long long nextNoon, const EventsOptions& 
                                          events::jupiterRiseAltitude
                                      ? "on the meridian"
                                      : "on the meridian below the horizon");
-    // A meridian crossing is within every day, so only one below the horizon leaves none.
+    // The meridian crossings, listed above the horizon or below, come every 23 h 56 min: only a
+    // shorter night holds none, and then Jupiter neither rises nor sets in it.
     const bool jupiterUp = events::altitudeDegrees(events::jupiterPlaceAt(from), from, site) >
                            events::jupiterRiseAltitude;
     return line("Sun", sun, sunAllNight) +
