@@ -5,6 +5,8 @@
 #include <ctime>
 
 #include "ephemeris/time_scales.h"
+#include "events/event_times.h"
+#include "events/local_zone.h"
 
 namespace chart {
 namespace {
@@ -13,13 +15,7 @@ using ephemeris::unixEpochJulianDay;
 
 // The hour of the date by the machine's zone; mktime takes a day past the month's end.
 double machineMoment(int year, int month, int day, int hour) {
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_isdst = -1;
-    return double(std::mktime(&local)) / 86400 + unixEpochJulianDay;
+    return events::utOfUnixSeconds(events::zoneMomentOf(year, month, day, hour));
 }
 
 std::string zoneAbbreviation(double utJulianDay) {

@@ -29,6 +29,10 @@ long long unixSecondsOf(double ut) {
     return std::llround((ut - ephemeris::unixEpochJulianDay) * 86400);
 }
 
+double utOfUnixSeconds(long long seconds) {
+    return double(seconds) / 86400 + ephemeris::unixEpochJulianDay;
+}
+
 std::string isoUtOf(long long seconds) {
     const CivilTime t = civilTimeOf(seconds);
     return printed("%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month, t.day, t.hour, t.minute,

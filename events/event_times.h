@@ -7,6 +7,9 @@ namespace events {
 // Seconds since 1970 UT, rounded to the second, of a UT Julian day.
 long long unixSecondsOf(double ut);
 
+// The UT Julian day of seconds since 1970 UT, unixSecondsOf's inverse.
+double utOfUnixSeconds(long long seconds);
+
 // Seconds since 1970 rounded to the nearest minute, halves up, before 1970 as after.
 long long nearestMinute(long long seconds);
 

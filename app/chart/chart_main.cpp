@@ -17,7 +17,7 @@
 #include "common/output_file.h"
 #include "core/pinned_chart_moons.h"
 #include "core/precise_chart_moons.h"
-#include "ephemeris/time_scales.h"
+#include "events/event_times.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const double nowUt = double(std::time(nullptr)) / 86400 + ephemeris::unixEpochJulianDay;
+        const double nowUt = events::utOfUnixSeconds(std::time(nullptr));
         const chart::ChartRequest request{
             options.year,
             options.month,

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "ephemeris/time_scales.h"
 #include "events/event_times.h"
 #include "events/local_zone.h"
 #include "events/rise_set.h"
@@ -15,7 +14,7 @@ namespace {
 int offsetAt(long long seconds, const EventsOptions& options) {
     events::ListingOptions zone = listingOptionsOf(options);
     zone.site.reset();
-    return events::listMoment(double(seconds) / 86400 + ephemeris::unixEpochJulianDay, true, zone)
+    return events::listMoment(events::utOfUnixSeconds(seconds), true, zone)
         .localOffsetSeconds.value_or(0);
 }
 
@@ -71,8 +70,7 @@ std::string nightNameOf(long long noon, const EventsOptions& options) {
 
 std::string nightSkyOf(long long noon, long long nextNoon, const EventsOptions& options) {
     if (!options.site) return "";
-    const double from = double(noon) / 86400 + ephemeris::unixEpochJulianDay,
-                 to = double(nextNoon) / 86400 + ephemeris::unixEpochJulianDay;
+    const double from = events::utOfUnixSeconds(noon), to = events::utOfUnixSeconds(nextNoon);
     const events::Site& site = *options.site;
     const auto timeOf = [&](double ut) {
         const long long seconds = events::unixSecondsOf(ut);

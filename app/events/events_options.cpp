@@ -10,7 +10,6 @@
 #include "app/common/option_table.h"
 #include "app/events/events_nights.h"
 #include "core/ut_offset.h"
-#include "ephemeris/time_scales.h"
 #include "events/civil_time.h"
 #include "events/event_times.h"
 
@@ -205,7 +204,7 @@ std::optional<double> parseUtMoment(const std::string& text) {
     if (t.year != year || t.month != month || t.day != day || t.hour != hour ||
         t.minute != minute || t.second != second)
         return std::nullopt;
-    return double(seconds) / 86400 + ephemeris::unixEpochJulianDay;
+    return events::utOfUnixSeconds(seconds);
 }
 
 EventsOptions parseEventsOptions(const std::vector<std::string>& arguments,
@@ -261,10 +260,6 @@ EventsOptions parseEventsOptions(const std::vector<std::string>& arguments,
 
 namespace {
 
-double julianDayOf(long long seconds) {
-    return double(seconds) / 86400 + ephemeris::unixEpochJulianDay;
-}
-
 // The start of the span, as seconds since 1970: a night's noon, a local midnight or a moment.
 long long startSecondsOf(const EventsOptions& options, long long now) {
     using Relative = EventsOptions::Relative;
@@ -287,15 +282,15 @@ double spanEndUt(const EventsOptions& options, double fromUt) {
     if (!options.nights) return fromUt + options.days;
     long long noon = events::unixSecondsOf(fromUt);
     for (int n = 0; n < *options.nights; ++n) noon = nextNightStartOf(noon, options);
-    return julianDayOf(noon);
+    return events::utOfUnixSeconds(noon);
 }
 
 double spanStartUt(const EventsOptions& options, long long now) {
     // Far dates are refused before the local zone is asked of them.
-    const double asked = options.fromUt.value_or(julianDayOf(now));
+    const double asked = options.fromUt.value_or(events::utOfUnixSeconds(now));
     const double fromUt = asked < firstUtServed - 2 || asked > endUtServed + 2
                               ? asked
-                              : julianDayOf(startSecondsOf(options, now));
+                              : events::utOfUnixSeconds(startSecondsOf(options, now));
     // A night can be an hour longer than a day.
     const double span = options.nights ? *options.nights + 1.0 / 24 : options.days;
     if (fromUt >= firstUtServed && fromUt + span <= endUtServed) return fromUt;

@@ -88,8 +88,7 @@ void writePositions(std::ostream& out, const EventsOptions& options, double from
     out << (text ? textHeadingOf(from, to, step, withSeconds)
                  : "utc,moon,along_km,across_km,east_km,north_km,depth_km\n");
     for (long long seconds = from; seconds < to && out; seconds += step * 60LL) {
-        const auto offsets =
-            apparentOffsetsAt(double(seconds) / 86400 + ephemeris::unixEpochJulianDay);
+        const auto offsets = apparentOffsetsAt(events::utOfUnixSeconds(seconds));
         out << (text ? textLineOf(seconds, offsets, withSeconds) : csvRowsOf(seconds, offsets));
     }
 }
