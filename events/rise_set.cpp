@@ -21,7 +21,7 @@ double hourAngleDegrees(const PlaceAt& place, const Site& site, double ut) {
 
 }  // namespace
 
-ephemeris::SkyPlace jupiterPlaceAt(double utJulianDay) {
+ephemeris::SkyPlace jupiterSkyPlaceAt(double utJulianDay) {
     return ephemeris::jupiterSkyAt(utJulianDay).place;
 }
 
@@ -56,7 +56,7 @@ std::optional<Span> inViewWithin(const Site& site, double jupiterAbove, double s
     // The moments where either body passes its altitude cut the span into pieces each wholly
     // in view or not, told by its middle.
     std::vector<double> cuts = {fromUt, toUt};
-    for (const Crossing& c : altitudeCrossings(jupiterPlaceAt, site, jupiterAbove, fromUt, toUt))
+    for (const Crossing& c : altitudeCrossings(jupiterSkyPlaceAt, site, jupiterAbove, fromUt, toUt))
         cuts.push_back(c.ut);
     for (const Crossing& c : altitudeCrossings(ephemeris::sunPlaceAt, site, sunBelow, fromUt, toUt))
         cuts.push_back(c.ut);
@@ -64,7 +64,7 @@ std::optional<Span> inViewWithin(const Site& site, double jupiterAbove, double s
     std::optional<Span> seen;
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
         const double middle = (cuts[i] + cuts[i + 1]) / 2;
-        if (altitudeDegrees(jupiterPlaceAt(middle), middle, site) <= jupiterAbove ||
+        if (altitudeDegrees(jupiterSkyPlaceAt(middle), middle, site) <= jupiterAbove ||
             altitudeDegrees(ephemeris::sunPlaceAt(middle), middle, site) >= sunBelow)
             continue;
         if (!seen) seen = Span{cuts[i], cuts[i + 1]};

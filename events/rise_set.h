@@ -17,7 +17,7 @@ inline constexpr double sunRiseAltitude = -50.0 / 60, jupiterRiseAltitude = -34.
 
 // A body's place of date at a UT moment.
 using PlaceAt = std::function<ephemeris::SkyPlace(double utJulianDay)>;
-ephemeris::SkyPlace jupiterPlaceAt(double utJulianDay);
+ephemeris::SkyPlace jupiterSkyPlaceAt(double utJulianDay);
 
 // A moment the body's altitude passes through the one asked, rising or setting.
 struct Crossing {

@@ -101,16 +101,16 @@ std::string nightSkyOf(long long noon, long long nextNoon, const EventsOptions& 
                                         : "down, above " + dark + " all night";
     std::vector<std::pair<double, std::string>> jupiter;
     for (const events::Crossing& c : events::altitudeCrossings(
-             events::jupiterPlaceAt, site, events::jupiterRiseAltitude, from, to))
+             events::jupiterSkyPlaceAt, site, events::jupiterRiseAltitude, from, to))
         jupiter.emplace_back(c.ut, c.rising ? "rises" : "sets");
-    for (const double ut : events::meridianTransits(events::jupiterPlaceAt, site, from, to))
-        jupiter.emplace_back(ut, events::altitudeDegrees(events::jupiterPlaceAt(ut), ut, site) >
+    for (const double ut : events::meridianTransits(events::jupiterSkyPlaceAt, site, from, to))
+        jupiter.emplace_back(ut, events::altitudeDegrees(events::jupiterSkyPlaceAt(ut), ut, site) >
                                          events::jupiterRiseAltitude
                                      ? "on the meridian"
                                      : "on the meridian below the horizon");
     // The meridian crossings, listed above the horizon or below, come every 23 h 56 min: only a
     // shorter night holds none, and then Jupiter neither rises nor sets in it.
-    const bool jupiterUp = events::altitudeDegrees(events::jupiterPlaceAt(from), from, site) >
+    const bool jupiterUp = events::altitudeDegrees(events::jupiterSkyPlaceAt(from), from, site) >
                            events::jupiterRiseAltitude;
     return line("Sun", sun, sunAllNight) +
            line("Jupiter", jupiter, jupiterUp ? "up all night" : "below the horizon all night");

@@ -21,7 +21,7 @@ std::optional<double> firstCrossing(const events::PlaceAt& place, const events::
 
 TEST(RiseSet, MeetsPythonEphemWithinAMinuteAtFourSitesOnFourDates) {
     const events::PlaceAt sun = ephemeris::sunPlaceAt;
-    const events::PlaceAt jupiter = events::jupiterPlaceAt;
+    const events::PlaceAt jupiter = events::jupiterSkyPlaceAt;
     for (const ephem_rise_set::Times& t : ephem_rise_set::times) {
         SCOPED_TRACE(testing::Message()
                      << t.latitude << ',' << t.longitude << " from " << t.fromUt);
@@ -79,8 +79,9 @@ TEST(InViewWithin, GivesThePartWithJupiterHighAndTheSunLowOrNothing) {
     const std::optional<events::Span> seen = events::inViewWithin(berlin, 5, -6, from, to);
     ASSERT_TRUE(seen);
     EXPECT_GT(seen->fromUt, from + 0.5 / 24);
-    EXPECT_NEAR(events::altitudeDegrees(events::jupiterPlaceAt(seen->fromUt), seen->fromUt, berlin),
-                5, 0.01);
+    EXPECT_NEAR(
+        events::altitudeDegrees(events::jupiterSkyPlaceAt(seen->fromUt), seen->fromUt, berlin), 5,
+        0.01);
     EXPECT_EQ(seen->toUt, to);
     // The same hours from Sydney, in its daylight: nothing.
     EXPECT_FALSE(events::inViewWithin({-33.87, 151.21}, 5, -6, from, to));
