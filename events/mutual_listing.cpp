@@ -63,10 +63,14 @@ std::string phaseNameOf(Phase phase) {
     return names[int(phase)];
 }
 
-std::string mutualWordsOf(const MutualEvent& e) {
+std::string mutualPairOf(const MutualEvent& e) {
     return moonNameOf(e.front) +
            (e.phenomenon == Phenomenon::occultation ? " occults " : " eclipses ") +
-           moonNameOf(e.back) + ", " + percentOf(e.magnitude) + ", " + phaseNameOf(e.phase) + "; " +
+           moonNameOf(e.back);
+}
+
+std::string mutualWordsOf(const MutualEvent& e) {
+    return mutualPairOf(e) + ", " + percentOf(e.magnitude) + ", " + phaseNameOf(e.phase) + "; " +
            moonNameOf(e.back) + " loses " + percentOf(e.lightLost) + " of its light";
 }
 

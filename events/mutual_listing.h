@@ -23,6 +23,9 @@ std::vector<ListedMutualEvent> listMutualEvents(const std::vector<MutualEvent>& 
 // The customary code, such as "2o1" (Europa occults Io) or "1e2" (Io eclipses Europa).
 std::string mutualCodeOf(const MutualEvent& event);
 
+// Who does what to whom: "Ganymede occults Europa".
+std::string mutualPairOf(const MutualEvent& event);
+
 // In words: "Ganymede occults Europa, 48 %, partial; Europa loses 31 % of its light".
 std::string mutualWordsOf(const MutualEvent& event);
 

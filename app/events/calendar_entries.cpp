@@ -117,11 +117,8 @@ void addMutualEntries(const std::vector<events::MutualEvent>& found, const Event
                           *l.middle.jupiterAltitude, *l.middle.sunAltitude);
             description += altitudes;
         }
-        add(entryOf(
-            options, std::move(uid), nowSeconds, unixSecondsOf(e.startUt), unixSecondsOf(e.endUt),
-            moonNameOf(e.front) +
-                (e.phenomenon == events::Phenomenon::occultation ? " occults " : " eclipses ") +
-                moonNameOf(e.back) + " (" + code + ')',
-            std::move(description)));
+        add(entryOf(options, std::move(uid), nowSeconds, unixSecondsOf(e.startUt),
+                    unixSecondsOf(e.endUt), events::mutualPairOf(e) + " (" + code + ')',
+                    std::move(description)));
     }
 }
