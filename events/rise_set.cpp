@@ -1,23 +1,14 @@
 #include "events/rise_set.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "ephemeris/jupiter_sky.h"
-#include "ephemeris/sidereal_time.h"
 #include "events/roots.h"
 
 namespace events {
 namespace {
 
 constexpr double gridDays = 20.0 / 1440, secondDays = 1.0 / 86400;
-
-// The body's hour angle at the site, from -180 to 180 degrees: 0 on the meridian.
-double hourAngleDegrees(const PlaceAt& place, const Site& site, double ut) {
-    const double angle = ephemeris::greenwichMeanSiderealDegrees(ut) + site.longitudeDegrees -
-                         place(ut).rightAscensionDegrees;
-    return std::remainder(angle, 360.0);
-}
 
 }  // namespace
 
@@ -39,7 +30,7 @@ std::vector<Crossing> altitudeCrossings(const PlaceAt& place, const Site& site, 
 
 std::vector<double> meridianTransits(const PlaceAt& place, const Site& site, double fromUt,
                                      double toUt) {
-    const auto angle = [&](double ut) { return hourAngleDegrees(place, site, ut); };
+    const auto angle = [&](double ut) { return hourAngleDegrees(place(ut), ut, site); };
     std::vector<double> found;
     scanGrid(angle, fromUt, toUt, gridDays, [&](const Sample<>& a, const Sample<>& b) {
         // From east of the meridian to west of it; the other change of sign, at 180 degrees,
