@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/jupiter_sky.h"
@@ -339,6 +340,7 @@ std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
     std::array<Anchor, 4> anchors;
     for (int j = 0; j < 4; ++j) anchors[j] = anchorAt((first - 1 + j) * anchorDays);
     std::array<Anchor, 4> back = turnedBack(anchors);
+    std::optional<Node> end;  // the step before's end, the next one's start while the anchors stay
     for (; k * gridDays < lastDay; ++k) {
         // The anchors move on once the step begins past the six hours they hold.
         while ((k + 1) * gridDays > (first + 1) * anchorDays) {
@@ -346,6 +348,7 @@ std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
             ++first;
             anchors[3] = anchorAt((first + 2) * anchorDays);
             back = turnedBack(anchors);
+            end.reset();
         }
         const auto nodeAt = [&](double day) {
             const double u = day / anchorDays - first;
@@ -355,7 +358,8 @@ std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
                 node.sights[kind] = sightOf(track, kinds[kind], day);
             return node;
         };
-        const Node start = nodeAt(k * gridDays), end = nodeAt((k + 1) * gridDays);
+        const Node start = end ? *end : nodeAt(k * gridDays);
+        end = nodeAt((k + 1) * gridDays);
         for (std::size_t pair = 0; pair < pairs.size(); ++pair)
             for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
                 const auto [a, b] = pairs[pair];
@@ -369,7 +373,7 @@ std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
                                     back,
                                     first,
                                     kind};
-                Gap low = screen.gapOf(start), high = screen.gapOf(end);
+                Gap low = screen.gapOf(start), high = screen.gapOf(*end);
                 screen.scan(low, high);
             }
     }
