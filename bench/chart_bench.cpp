@@ -136,6 +136,20 @@ static void BM_MonthSvgFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_MonthSvgFloor)->Unit(benchmark::kMillisecond);
 
+// The SVG's drawing and writing alone, its page worked out once before: beside the floor, what
+// the drawing itself costs beyond a replay of it.
+static void BM_MonthSvgDrawing(benchmark::State& state) {
+    const std::filesystem::path file = benchFile("_drawing.svg");
+    const ChartPage page =
+        monthChart({2027, 1, {}, Paper::a4, View::westLeft}, preciseChartMoons());
+    for (auto _ : state) {
+        OutputFile out(file);
+        writeChart(page, out, ChartFormat::svg, 150);
+    }
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_MonthSvgDrawing)->Unit(benchmark::kMillisecond);
+
 // The page's figures alone, before any drawing: the curves, the month's events, the layout.
 static void BM_MonthPage(benchmark::State& state) {
     for (auto _ : state)
