@@ -10,8 +10,15 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-double lens(double r1, double r2, double d) {
-    return sharedArea({r1, r2, d});
+// The area the two discs share, km².
+double sharedArea(const DiscPair& d) {
+    const double r1 = d.frontKm, r2 = d.backKm, s = d.separationKm;
+    if (s >= r1 + r2) return 0;
+    if (s <= std::abs(r1 - r2)) return pi * std::min(r1, r2) * std::min(r1, r2);
+    const double a1 = std::acos(std::clamp((s * s + r1 * r1 - r2 * r2) / (2 * s * r1), -1.0, 1.0));
+    const double a2 = std::acos(std::clamp((s * s + r2 * r2 - r1 * r1) / (2 * s * r2), -1.0, 1.0));
+    const double k = (-s + r1 + r2) * (s + r1 - r2) * (s - r1 + r2) * (s + r1 + r2);
+    return r1 * r1 * a1 + r2 * r2 * a2 - 0.5 * std::sqrt(std::max(0.0, k));
 }
 
 // The half-angle of the circle of radius rho about the shadow's axis that lies inside the
@@ -36,16 +43,6 @@ Phase phaseOf(const DiscPair& d) {
     return Phase::partial;
 }
 
-double sharedArea(const DiscPair& d) {
-    const double r1 = d.frontKm, r2 = d.backKm, s = d.separationKm;
-    if (s >= r1 + r2) return 0;
-    if (s <= std::abs(r1 - r2)) return pi * std::min(r1, r2) * std::min(r1, r2);
-    const double a1 = std::acos(std::clamp((s * s + r1 * r1 - r2 * r2) / (2 * s * r1), -1.0, 1.0));
-    const double a2 = std::acos(std::clamp((s * s + r2 * r2 - r1 * r1) / (2 * s * r2), -1.0, 1.0));
-    const double k = (-s + r1 + r2) * (s + r1 - r2) * (s - r1 + r2) * (s + r1 + r2);
-    return r1 * r1 * a1 + r2 * r2 * a2 - 0.5 * std::sqrt(std::max(0.0, k));
-}
-
 double lightLostInOccultation(const DiscPair& d) {
     return sharedArea(d) / (pi * d.backKm * d.backKm);
 }
@@ -54,22 +51,20 @@ double Shadow::umbraKm() const {
     return casterKm - (sunKm - casterKm) * behindKm / sunDistanceKm;
 }
 
-double Shadow::penumbraKm() const {
-    return casterKm + (sunKm + casterKm) * behindKm / sunDistanceKm;
-}
-
 double lightLostInEclipse(const Shadow& shadow, double backKm, double s) {
     // Seen from a point of the back disc rho from the axis, the Sun's disc and the caster's
     // stand as two discs of these radii rho apart, both scaled to the plane of the back disc.
     const double sun = shadow.sunKm * shadow.behindKm / shadow.sunDistanceKm;
     const double caster =
         shadow.casterKm * (shadow.sunDistanceKm + shadow.behindKm) / shadow.sunDistanceKm;
-    const auto hidden = [&](double rho) { return lens(sun, caster, rho) / (pi * sun * sun); };
+    const auto hidden = [&](double rho) {
+        return sharedArea({sun, caster, rho}) / (pi * sun * sun);
+    };
 
     // Within |caster - sun| of the axis the share hidden is constant: all of the Sun in the
     // umbra, the caster's share of it beyond the umbra's tip.
     const double inner = std::abs(caster - sun), outer = caster + sun;
-    double lost = std::min(1.0, caster * caster / (sun * sun)) * lens(inner, backKm, s);
+    double lost = std::min(1.0, caster * caster / (sun * sun)) * sharedArea({inner, backKm, s});
 
     // Between, rings about the axis, summed piecewise between the radii where the hidden
     // share or the ring's arc inside the disc changes its form; a cosine substitution on

@@ -16,21 +16,16 @@ enum class Phase { partial, annular, total };
 double magnitudeOf(const DiscPair& discs);
 Phase phaseOf(const DiscPair& discs);
 
-// The area the two discs share, km².
-double sharedArea(const DiscPair& discs);
-
 // The moon behind's loss of light, both discs uniform: the share of its disc covered.
 double lightLostInOccultation(const DiscPair& discs);
 
-// A moon's shadow from a finite Sun at the distance of the moon it falls on: the umbra's and
-// the penumbra's radii follow from how far the Sun lies before the caster and the moon
-// behind it.
+// A moon's shadow from a finite Sun at the distance of the moon it falls on: the umbra's
+// radius follows from how far the Sun lies before the caster and the moon behind it.
 struct Shadow {
     double casterKm, sunKm;  // the radii
     double sunDistanceKm;    // from the Sun to the caster
     double behindKm;         // from the caster on to the moon it falls on, along the axis
     double umbraKm() const;  // negative beyond the umbra's tip
-    double penumbraKm() const;
 };
 
 // The moon's loss of light when its disc (uniform, lit by a uniform Sun) stands

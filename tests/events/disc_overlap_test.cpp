@@ -53,7 +53,9 @@ TEST(DiscOverlap, DarkensADiscWhollyInTheUmbraAndLessInThePenumbra) {
     EXPECT_EQ(events::magnitudeOf({shadow.umbraKm(), 1560.8, separation}), 0);
     const double lost = events::lightLostInEclipse(shadow, 1560.8, separation);
     EXPECT_GT(lost, 0.02);
-    EXPECT_LT(lost, events::lightLostInOccultation({shadow.penumbraKm(), 1560.8, separation}));
+    const double penumbra =
+        shadow.casterKm + (shadow.sunKm + shadow.casterKm) * shadow.behindKm / shadow.sunDistanceKm;
+    EXPECT_LT(lost, events::lightLostInOccultation({penumbra, 1560.8, separation}));
 }
 
 // The published eclipse of Ganymede by Callisto on 2014-09-11: annular, magnitude 0.64, the
