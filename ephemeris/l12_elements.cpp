@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "ephemeris/figures/l12.h"
@@ -175,7 +176,8 @@ struct Ends {
 };
 struct Cell {
     std::int64_t number = std::numeric_limits<std::int64_t>::min();
-    std::vector<Quintic> groups;
+    std::vector<Quintic> summed;
+    const std::vector<Quintic>* groups = &summed;  // summed, or the one kept for its number
 };
 // Every term's slow factor at a block's first node, the groups' terms one after another.
 struct Block {
@@ -219,20 +221,32 @@ const std::vector<End>& endsAt(MoonCache& cache, const MoonGroups& moon, std::in
     return ends.groups;
 }
 
-const Cell& cellAt(int moon, std::int64_t number) {
-    thread_local std::array<MoonCache, 4> caches;
+// Every cell summed while a PiecesKept lives, each moon's by its number.
+struct Kept {
+    int keepers = 0;
+    std::array<std::unordered_map<std::int64_t, std::vector<Quintic>>, 4> cells;
+};
+thread_local Kept kept;
+thread_local std::array<MoonCache, 4> caches;
+
+const std::vector<Quintic>& cellAt(int moon, std::int64_t number) {
     MoonCache& cache = caches[moon];
     Cell& cell = cache.cells[number & (slots - 1)];
-    if (cell.number != number) {
-        const MoonGroups& groups = groupsOf(moon);
-        const std::vector<End>&start = endsAt(cache, groups, number),
-              &end = endsAt(cache, groups, number + 1);
-        cell.number = number;
-        cell.groups.clear();
-        for (std::size_t g = 0; g < start.size(); ++g)
-            cell.groups.push_back(quinticBetween(start[g], end[g]));
-    }
-    return cell;
+    if (cell.number == number) return *cell.groups;
+    cell.number = number;
+    cell.groups = &cell.summed;
+    if (kept.keepers > 0)
+        if (const auto found = kept.cells[moon].find(number); found != kept.cells[moon].end())
+            return *(cell.groups = &found->second);
+    const MoonGroups& groups = groupsOf(moon);
+    const std::vector<End>&start = endsAt(cache, groups, number),
+          &end = endsAt(cache, groups, number + 1);
+    cell.summed.clear();
+    for (std::size_t g = 0; g < start.size(); ++g)
+        cell.summed.push_back(quinticBetween(start[g], end[g]));
+    if (kept.keepers > 0)
+        cell.groups = &kept.cells[moon].emplace(number, cell.summed).first->second;
+    return *cell.groups;
 }
 
 // The polynomials' corrections at t: the mean longitude's and the real and imaginary parts
@@ -254,6 +268,22 @@ std::array<double, 5> longPeriodsAt(const figures::MoonSeries& theory, double t)
 
 }  // namespace
 
+PiecesKept::PiecesKept() {
+    ++kept.keepers;
+}
+
+PiecesKept::~PiecesKept() {
+    if (--kept.keepers > 0) return;
+    // No slot may go on pointing at a kept cell.
+    for (MoonCache& cache : caches)
+        for (Cell& cell : cache.cells)
+            if (cell.groups != &cell.summed) {
+                cell.number = std::numeric_limits<std::int64_t>::min();
+                cell.groups = &cell.summed;
+            }
+    for (auto& cells : kept.cells) cells.clear();
+}
+
 OrbitalElements l12ElementsAt(int moon, double t) {
     // A moment that no cell can number (not a number, or past any date) has no elements.
     constexpr double never = std::numeric_limits<double>::quiet_NaN();
@@ -261,7 +291,7 @@ OrbitalElements l12ElementsAt(int moon, double t) {
     const MoonGroups& groups = groupsOf(moon);
     const double cells = t / cellDays;
     const std::int64_t number = static_cast<std::int64_t>(std::floor(cells));
-    const Cell& cell = cellAt(moon, number);
+    const std::vector<Quintic>& cell = cellAt(moon, number);
     const double u = cells - number, u2 = u * u, u4 = u2 * u2;
 
     // The carrier's powers from its lowest to its highest, each from two of half its
@@ -282,11 +312,10 @@ OrbitalElements l12ElementsAt(int moon, double t) {
         Complex even = complex(0, 0), odd = complex(0, 0);
         std::size_t g = groups.begin[s];
         for (; g + 1 < groups.begin[s + 1]; g += 2) {
-            even = even + cell.groups[g].at(u, u2, u4) * zero[groups.powers[g]];
-            odd = odd + cell.groups[g + 1].at(u, u2, u4) * zero[groups.powers[g + 1]];
+            even = even + cell[g].at(u, u2, u4) * zero[groups.powers[g]];
+            odd = odd + cell[g + 1].at(u, u2, u4) * zero[groups.powers[g + 1]];
         }
-        if (g < groups.begin[s + 1])
-            even = even + cell.groups[g].at(u, u2, u4) * zero[groups.powers[g]];
+        if (g < groups.begin[s + 1]) even = even + cell[g].at(u, u2, u4) * zero[groups.powers[g]];
         sums[s] = even + odd;
     }
 

@@ -109,6 +109,44 @@ TEST(L12ElementsAt, GivesNoElementsForAMomentThatIsNone) {
     EXPECT_FALSE(std::isnan(l12ElementsAt(io, 27000).lambda));
 }
 
+// Kept pieces give the elements to the bit, whatever order the moments come in, and once the
+// last keeper is gone no piece it kept is read again.
+TEST(L12ElementsAt, GivesTheSameBitsWithThePiecesKeptAndAfter) {
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> days(27700, 27760);
+    struct Moment {
+        double t;
+        OrbitalElements want[moonCount];
+    };
+    std::vector<Moment> moments(600);
+    for (Moment& moment : moments) {
+        moment.t = days(random);
+        for (int m = 0; m < moonCount; ++m) moment.want[m] = l12ElementsAt(m, moment.t);
+    }
+    const auto expectSame = [&](const char* when) {
+        SCOPED_TRACE(when);
+        std::shuffle(moments.begin(), moments.end(), random);
+        for (const Moment& moment : moments)
+            for (int m = 0; m < moonCount; ++m) {
+                const OrbitalElements got = l12ElementsAt(m, moment.t), &want = moment.want[m];
+                ASSERT_EQ(
+                    std::vector<double>({got.a, got.lambda, got.k, got.h, got.q, got.p}),
+                    std::vector<double>({want.a, want.lambda, want.k, want.h, want.q, want.p}))
+                    << "moon " << m << " at " << moment.t;
+            }
+    };
+    {
+        const PiecesKept outer;
+        expectSame("kept");
+        {
+            const PiecesKept inner;
+            expectSame("kept by two");
+        }
+        expectSame("kept by the outer alone");
+    }
+    expectSame("no longer kept");
+}
+
 // astronomy-engine sums the theory truncated to its 75 largest terms, without the long-period
 // polynomials: apart by what those leave out (97, 162, 317 and 547 km at worst here, the most
 // far from 1950, where the polynomials have grown), not by a fault of either sum.
@@ -118,8 +156,7 @@ TEST(MoonAroundJupiter, StaysNearAstronomyEnginesTruncatedTheoryOver1600To2400) 
     for (const astronomy_engine::Geometric& want : astronomy_engine::geometric) {
         for (int m = 0; m < moonCount; ++m) {
             SCOPED_TRACE(testing::Message() << "TT JD " << want.ttJulianDay << ", moon " << m);
-            const Vector got =
-                moonMotionByTheory(m, want.ttJulianDay - l12EpochJulianDay).position;
+            const Vector got = moonMotionByTheory(m, want.ttJulianDay - l12EpochJulianDay).position;
             const Vector expected = {want.moonsKm[m][0], want.moonsKm[m][1], want.moonsKm[m][2]};
             EXPECT_LT(length(got - expected), bound[m]);
             worst[m] = std::max(worst[m], length(got - expected));
