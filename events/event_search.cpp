@@ -224,8 +224,15 @@ std::vector<Event> findEvents(double fromUt, double toUt) {
     for (int moon = 0; moon < ephemeris::moonCount; ++moon) {
         const Search search{track, moon, found};
         const auto at = [&search](double day) { return search.at(day); };
+        // A passage's middle lies within its step, or a graze's within 0.1 R of travel of it,
+        // and its edges within 1.5 R of travel of the middle: a step whose passages would end
+        // before the span or begin after it, where they are left out below, is not searched.
+        const double within = 1.7 * radiusKm / orbits[moon].kmPerDay();
         scanGrid(at, firstDay, lastDay, orbits[moon].periodDays / stepsPerOrbit,
-                 [&search](const Found& before, const Found& after) {
+                 [&](const Found& before, const Found& after) {
+                     if (seenAtUt(track, after.day + within) < fromUt ||
+                         seenAtUt(track, before.day - within) >= toUt)
+                         return;
                      for (const Viewer viewer : {Viewer::earth, Viewer::sun}) {
                          const double a = silhouetteFrom(before.value, viewer).alongKm,
                                       b = silhouetteFrom(after.value, viewer).alongKm;
