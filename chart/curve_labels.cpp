@@ -81,25 +81,32 @@ std::vector<CurveLabel> placeCurveLabels(const PageLayout& layout, View view, co
                clearOf(b, curves);
     };
 
-    // A place on a curve that a numeral may stand beside: its piece, its point and how far
-    // out from Jupiter it lies.
+    // A place on a curve that a numeral may stand beside: its piece, its point, its moment
+    // and how far out from Jupiter it lies. Each curve's, in order of time.
     struct Place {
         std::size_t piece, point;
-        double farOut;
+        double utJulianDay, farOut;
     };
+    std::array<std::vector<Place>, 4> candidates;
+    for (int m = 0; m < 4; ++m)
+        for (std::size_t i = 0; i < tracks[m].size(); ++i)
+            for (std::size_t k = 0; k < tracks[m][i].size(); k += candidateStep) {
+                const TrackPoint& t = tracks[m][i][k];
+                candidates[m].push_back({i, k, t.utJulianDay, std::abs(t.alongRadii)});
+            }
+    std::array<std::size_t, 4> next{};
     std::vector<CurveLabel> labels;
     const double from = bands.starts.front(), to = bands.starts.back();
     for (double stretch = from; stretch < to; stretch += labelEveryDays)
         for (int m = 0; m < 4; ++m) {
             // The stretch's places farthest out first, of places as far out the earliest:
             // the first where a box fits is the one wanted, and the search ends there.
+            const std::vector<Place>& all = candidates[m];
+            while (next[m] < all.size() && all[next[m]].utJulianDay < stretch) ++next[m];
             std::vector<Place> places;
-            for (std::size_t i = 0; i < tracks[m].size(); ++i)
-                for (std::size_t k = 0; k < tracks[m][i].size(); k += candidateStep) {
-                    const TrackPoint& t = tracks[m][i][k];
-                    if (t.utJulianDay >= stretch && t.utJulianDay < stretch + labelEveryDays)
-                        places.push_back({i, k, std::abs(t.alongRadii)});
-                }
+            for (; next[m] < all.size() && all[next[m]].utJulianDay < stretch + labelEveryDays;
+                 ++next[m])
+                places.push_back(all[next[m]]);
             std::stable_sort(places.begin(), places.end(),
                              [](const Place& a, const Place& b) { return a.farOut > b.farOut; });
             const auto labelAt = [&](const Place& place) -> std::optional<CurveLabel> {
