@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "ephemeris/figures/orbit_correction.h"
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/time_scales.h"
 #include "tests/ephemeris/reference/horizons.h"
@@ -53,6 +55,57 @@ TEST(OrbitCorrection, StopsGrowingBeyondJplsYears) {
         for (double t = -299000; t <= 296000; t += 369) {
             SCOPED_TRACE(testing::Message() << "moon " << m << ", t " << t);
             EXPECT_LT(length(moonAroundJupiter(m, t) - moonMotionByTheory(m, t).position), 350);
+        }
+    }
+}
+
+// The correction's terms summed plainly, a sine and cosine of each argument at the moment.
+OrbitalElements plainCorrection(int moon, double t, OrbitalElements o) {
+    const double centuries =
+        std::clamp(t, figures::orbitCorrectionDays[0], figures::orbitCorrectionDays[1]) / 36525;
+    for (const figures::CorrectionTerm& term : figures::orbitCorrections[moon]) {
+        const double c = std::cos(term.phase + term.frequency * t),
+                     s = std::sin(term.phase + term.frequency * t);
+        const double grow = std::pow(centuries, term.power);
+        const double re = grow * (term.c * c - term.s * s), im = grow * (term.c * s + term.s * c);
+        switch (term.element) {
+            case figures::OrbitElement::semiMajorAxis:
+                o.a += grow * (term.c * c + term.s * s);
+                break;
+            case figures::OrbitElement::meanLongitude:
+                o.lambda += grow * (term.c * c + term.s * s);
+                break;
+            case figures::OrbitElement::eccentricity:
+                o.k += re;
+                o.h += im;
+                break;
+            case figures::OrbitElement::inclination:
+                o.q += re;
+                o.p += im;
+                break;
+        }
+    }
+    return o;
+}
+
+// The arguments are turned from the start of the moment's day: moments on either side of a
+// day's start, before 1950 and after, and late in a day, where the turn is largest, come out
+// within 2e-16 of the plain sum, about what the rounding of its own arguments leaves.
+TEST(OrbitCorrection, TurnsEachArgumentFromItsDaysStartAsThePlainSumHasIt) {
+    const OrbitalElements zero{0, 0, 0, 0, 0, 0};
+    for (const double t : {0.0, -1e-9, 1e-9, 0.999999, -0.5, -36524.0000001, 27740.25,
+                           27740.9999999, 27741.0, 44000.75, -250000.3}) {
+        for (int m = 0; m < moonCount; ++m) {
+            SCOPED_TRACE(testing::Message() << "moon " << m << ", t " << t);
+            const OrbitalElements got = correctedOrbit(m, t, zero),
+                                  want = plainCorrection(m, t, zero);
+            for (const auto& [g, w] : {std::pair{got.a, want.a},
+                                       {got.lambda, want.lambda},
+                                       {got.k, want.k},
+                                       {got.h, want.h},
+                                       {got.q, want.q},
+                                       {got.p, want.p}})
+                EXPECT_NEAR(g, w, 2e-16);
         }
     }
 }
