@@ -15,10 +15,13 @@ namespace {
 // Room for a moon's terms.
 constexpr std::size_t mostTerms = 16;
 
-// The terms' arguments at the start of one day, as a cosine and a sine each.
-struct DayArguments {
+// Each term at the start of one day: its coefficients turned by its argument there, so that
+// at a moment of the day it is re + i im = (c + i s) exp(i A0) exp(i turn) for the
+// eccentricity or inclination vector, and re for the axis or mean longitude, where (c - i s)
+// takes the place of (c + i s).
+struct DayTerms {
     std::int64_t day = std::numeric_limits<std::int64_t>::min();
-    std::array<double, mostTerms> c, s;
+    std::array<double, mostTerms> re, im;
 };
 
 // A term's argument turns by at most 0.014 rad a day: its cosine and sine are taken once at
@@ -26,18 +29,23 @@ struct DayArguments {
 // by their series to a part in 1e19, so that a moment costs no sine or cosine of its own. The
 // terms stay under 1e-3: an element moves by under 1e-21 from the cosine and sine taken at
 // the moment, its last bit at the most.
-const DayArguments& argumentsOn(int moon, std::int64_t day) {
-    thread_local std::array<DayArguments, 4> kept;
-    DayArguments& on = kept[moon];
+const DayTerms& termsOn(int moon, std::int64_t day) {
+    thread_local std::array<DayTerms, 4> kept;
+    DayTerms& on = kept[moon];
     if (on.day != day) {
         const auto& terms = figures::orbitCorrections[moon];
         if (terms.size() > mostTerms)
             throw std::length_error("more terms of the orbit correction than it has room for");
         on.day = day;
         for (std::size_t j = 0; j < terms.size(); ++j) {
-            const double angle = terms[j].phase + terms[j].frequency * double(day);
-            on.c[j] = std::cos(angle);
-            on.s[j] = std::sin(angle);
+            const figures::CorrectionTerm& term = terms[j];
+            const double angle = term.phase + term.frequency * double(day);
+            const double c = std::cos(angle), s = std::sin(angle);
+            const bool vector = term.element == figures::OrbitElement::eccentricity ||
+                                term.element == figures::OrbitElement::inclination;
+            const double ts = vector ? term.s : -term.s;
+            on.re[j] = term.c * c - ts * s;
+            on.im[j] = term.c * s + ts * c;
         }
     }
     return on;
@@ -56,7 +64,7 @@ OrbitalElements correctedOrbit(int moon, double t, OrbitalElements o) {
     const double centuries =
         std::clamp(t, figures::orbitCorrectionDays[0], figures::orbitCorrectionDays[1]) / 36525;
     const double day = std::floor(t), since = t - day;
-    const DayArguments& start = argumentsOn(moon, std::int64_t(day));
+    const DayTerms& start = termsOn(moon, std::int64_t(day));
     const auto& terms = figures::orbitCorrections[moon];
     for (std::size_t j = 0; j < terms.size(); ++j) {
         const figures::CorrectionTerm& term = terms[j];
@@ -64,25 +72,23 @@ OrbitalElements correctedOrbit(int moon, double t, OrbitalElements o) {
         const double cosTurn = 1 - turn2 * (1.0 / 2 - turn2 * (1.0 / 24 - turn2 * (1.0 / 720))),
                      sinTurn = turn *
                                (1 - turn2 * (1.0 / 6 - turn2 * (1.0 / 120 - turn2 * (1.0 / 5040))));
-        const double c = start.c[j] * cosTurn - start.s[j] * sinTurn,
-                     s = start.s[j] * cosTurn + start.c[j] * sinTurn;
         double grow = 1;
         for (int n = 0; n < term.power; ++n) grow *= centuries;
-        const double re = grow * (term.c * c - term.s * s), im = grow * (term.c * s + term.s * c);
+        const double re = grow * (start.re[j] * cosTurn - start.im[j] * sinTurn);
         switch (term.element) {
             case OrbitElement::semiMajorAxis:
-                o.a += grow * (term.c * c + term.s * s);
+                o.a += re;
                 break;
             case OrbitElement::meanLongitude:
-                o.lambda += grow * (term.c * c + term.s * s);
+                o.lambda += re;
                 break;
             case OrbitElement::eccentricity:
                 o.k += re;
-                o.h += im;
+                o.h += grow * (start.re[j] * sinTurn + start.im[j] * cosTurn);
                 break;
             case OrbitElement::inclination:
                 o.q += re;
-                o.p += im;
+                o.p += grow * (start.re[j] * sinTurn + start.im[j] * cosTurn);
                 break;
         }
     }
