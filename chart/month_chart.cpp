@@ -5,7 +5,6 @@
 
 #include "chart/view_caption.h"
 #include "ephemeris/jupiter_sky.h"
-#include "ephemeris/l12_elements.h"
 
 #include "events/event_listing.h"
 #include "events/event_search.h"
@@ -86,8 +85,6 @@ std::vector<MutualMark> mutualMarksOf(const std::vector<events::MutualEvent>& fo
 }  // namespace
 
 ChartPage monthChart(const ChartRequest& request, const ChartMoons& moons) {
-    // The events, the mutual events and the curves walk the same days of the moons' series.
-    const ephemeris::PiecesKept kept;
     ChartPage page;
     page.bands = dayBandsOf(request.year, request.month, request.zone);
     page.view = request.view;

@@ -7,7 +7,6 @@
 #include <limits>
 #include <numbers>
 #include <stdexcept>
-#include <unordered_map>
 #include <vector>
 
 #include "ephemeris/figures/l12.h"
@@ -170,14 +169,17 @@ Quintic quinticBetween(const End& e0, const End& e1) {
 // The last few cells' ends and quintics of each moon, in slots by their number, so that a
 // search that steps back and forth over a cell's end finds both sides kept.
 constexpr int slots = 4;
+// The cells are kept longer: a month's chart walks its some 35 days three times over (its
+// events, its mutual events, its curves), and 64 days in a row stay in their slots, so that
+// each of its cells is summed once.
+constexpr int cellSlots = 64;
 struct Ends {
     std::int64_t number = std::numeric_limits<std::int64_t>::min();
     std::vector<End> groups;
 };
 struct Cell {
     std::int64_t number = std::numeric_limits<std::int64_t>::min();
-    std::vector<Quintic> summed;
-    const std::vector<Quintic>* groups = &summed;  // summed, or the one kept for its number
+    std::vector<Quintic> groups;
 };
 // Every term's slow factor at a block's first node, the groups' terms one after another.
 struct Block {
@@ -187,7 +189,7 @@ struct Block {
 struct MoonCache {
     std::array<Block, 2> blocks;
     std::array<Ends, slots> ends;
-    std::array<Cell, slots> cells;
+    std::array<Cell, cellSlots> cells;
 };
 
 const Block& blockAt(MoonCache& cache, const MoonGroups& moon, std::int64_t number) {
@@ -221,32 +223,21 @@ const std::vector<End>& endsAt(MoonCache& cache, const MoonGroups& moon, std::in
     return ends.groups;
 }
 
-// Every cell summed while a PiecesKept lives, each moon's by its number.
-struct Kept {
-    int keepers = 0;
-    std::array<std::unordered_map<std::int64_t, std::vector<Quintic>>, 4> cells;
-};
-thread_local Kept kept;
 thread_local std::array<MoonCache, 4> caches;
 
 const std::vector<Quintic>& cellAt(int moon, std::int64_t number) {
     MoonCache& cache = caches[moon];
-    Cell& cell = cache.cells[number & (slots - 1)];
-    if (cell.number == number) return *cell.groups;
-    cell.number = number;
-    cell.groups = &cell.summed;
-    if (kept.keepers > 0)
-        if (const auto found = kept.cells[moon].find(number); found != kept.cells[moon].end())
-            return *(cell.groups = &found->second);
-    const MoonGroups& groups = groupsOf(moon);
-    const std::vector<End>&start = endsAt(cache, groups, number),
-          &end = endsAt(cache, groups, number + 1);
-    cell.summed.clear();
-    for (std::size_t g = 0; g < start.size(); ++g)
-        cell.summed.push_back(quinticBetween(start[g], end[g]));
-    if (kept.keepers > 0)
-        cell.groups = &kept.cells[moon].emplace(number, cell.summed).first->second;
-    return *cell.groups;
+    Cell& cell = cache.cells[number & (cellSlots - 1)];
+    if (cell.number != number) {
+        const MoonGroups& groups = groupsOf(moon);
+        const std::vector<End>&start = endsAt(cache, groups, number),
+              &end = endsAt(cache, groups, number + 1);
+        cell.number = number;
+        cell.groups.clear();
+        for (std::size_t g = 0; g < start.size(); ++g)
+            cell.groups.push_back(quinticBetween(start[g], end[g]));
+    }
+    return cell.groups;
 }
 
 // The polynomials' corrections at t: the mean longitude's and the real and imaginary parts
@@ -267,22 +258,6 @@ std::array<double, 5> longPeriodsAt(const figures::MoonSeries& theory, double t)
 }
 
 }  // namespace
-
-PiecesKept::PiecesKept() {
-    ++kept.keepers;
-}
-
-PiecesKept::~PiecesKept() {
-    if (--kept.keepers > 0) return;
-    // No slot may go on pointing at a kept cell.
-    for (MoonCache& cache : caches)
-        for (Cell& cell : cache.cells)
-            if (cell.groups != &cell.summed) {
-                cell.number = std::numeric_limits<std::int64_t>::min();
-                cell.groups = &cell.summed;
-            }
-    for (auto& cells : kept.cells) cells.clear();
-}
 
 OrbitalElements l12ElementsAt(int moon, double t) {
     // A moment that no cell can number (not a number, or past any date) has no elements.

@@ -15,16 +15,4 @@ struct OrbitalElements {
 // sum of the terms. Not a number for a moment that is none or lies past any date.
 OrbitalElements l12ElementsAt(int moon, double ttDaysSince1950);
 
-// While one lives on this thread, l12ElementsAt keeps every one-day piece it sums, so that
-// searches walking the same span one after another (a month's chart: its events, its mutual
-// events, its curves) sum each piece once instead of once each; the last one drops them. The
-// elements stay the same to the bit: a piece depends on nothing but its day.
-class PiecesKept {
-public:
-    PiecesKept();
-    ~PiecesKept();
-    PiecesKept(const PiecesKept&) = delete;
-    PiecesKept& operator=(const PiecesKept&) = delete;
-};
-
 }  // namespace ephemeris

@@ -109,22 +109,21 @@ TEST(L12ElementsAt, GivesNoElementsForAMomentThatIsNone) {
     EXPECT_FALSE(std::isnan(l12ElementsAt(io, 27000).lambda));
 }
 
-// Kept pieces give the elements to the bit, whatever order the moments come in, and once the
-// last keeper is gone no piece it kept is read again.
-TEST(L12ElementsAt, GivesTheSameBitsWithThePiecesKeptAndAfter) {
+// The cells kept give the elements to the bit, whatever order the moments come in, over a
+// span longer than the cells kept, so that slots are taken over and summed again.
+TEST(L12ElementsAt, GivesTheSameBitsWhateverOrderTheMomentsComeIn) {
     std::mt19937_64 random(5);
-    std::uniform_real_distribution<double> days(27700, 27760);
+    std::uniform_real_distribution<double> days(27700, 27900);
     struct Moment {
         double t;
         OrbitalElements want[moonCount];
     };
-    std::vector<Moment> moments(600);
+    std::vector<Moment> moments(1200);
     for (Moment& moment : moments) {
         moment.t = days(random);
         for (int m = 0; m < moonCount; ++m) moment.want[m] = l12ElementsAt(m, moment.t);
     }
-    const auto expectSame = [&](const char* when) {
-        SCOPED_TRACE(when);
+    for (int round = 0; round < 2; ++round) {
         std::shuffle(moments.begin(), moments.end(), random);
         for (const Moment& moment : moments)
             for (int m = 0; m < moonCount; ++m) {
@@ -134,17 +133,7 @@ TEST(L12ElementsAt, GivesTheSameBitsWithThePiecesKeptAndAfter) {
                     std::vector<double>({want.a, want.lambda, want.k, want.h, want.q, want.p}))
                     << "moon " << m << " at " << moment.t;
             }
-    };
-    {
-        const PiecesKept outer;
-        expectSame("kept");
-        {
-            const PiecesKept inner;
-            expectSame("kept by two");
-        }
-        expectSame("kept by the outer alone");
     }
-    expectSame("no longer kept");
 }
 
 // astronomy-engine sums the theory truncated to its 75 largest terms, without the long-period
