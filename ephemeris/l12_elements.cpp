@@ -30,7 +30,8 @@ namespace {
 using figures::Term;
 
 constexpr double cellDays = 1;
-// Room for the carrier's powers that a moon's terms use (Io's run from -10 to 28).
+// Room for the carrier's powers either side of zero that a moon's terms use (Io's run from
+// -10 to 28).
 constexpr int mostPowers = 64;
 
 // A complex number as a pair of doubles that the compiler keeps in one register (GCC's and
@@ -80,12 +81,15 @@ struct Group {
     std::vector<SlowTerm> terms;
 };
 
-// A moon's groups in the order of their series, where each series begins among them, their
-// powers, and the range of the powers.
+// A moon's groups in the order of their series, where each series begins among them, and
+// the range of the carrier's powers. A moment sums a series' groups two at a time, one in
+// each half of a pair of doubles; lanes are each pair's powers, a series with an odd count
+// ending on an empty group of power 0, and pairsBegin where each series' pairs begin.
 struct MoonGroups {
     std::vector<Group> groups;
     std::size_t begin[5];
-    std::vector<int> powers;
+    std::vector<int> lanes;
+    std::size_t pairsBegin[5];
     int lowest = 0, highest = 0;
 };
 
@@ -115,8 +119,15 @@ std::array<MoonGroups, 4> groupTerms() {
             while (g < int(groups.size()) && groups[g].series < s) ++g;
             moons[m].begin[s] = g;
         }
-        for (const Group& group : groups) moons[m].powers.push_back(group.power);
-        if (moons[m].highest - moons[m].lowest >= mostPowers)
+        for (int s = 0; s < 4; ++s) {
+            moons[m].pairsBegin[s] = moons[m].lanes.size() / 2;
+            for (std::size_t g = moons[m].begin[s]; g < moons[m].begin[s + 1]; g += 2) {
+                moons[m].lanes.push_back(groups[g].power);
+                moons[m].lanes.push_back(g + 1 < moons[m].begin[s + 1] ? groups[g + 1].power : 0);
+            }
+        }
+        moons[m].pairsBegin[4] = moons[m].lanes.size() / 2;
+        if (moons[m].highest >= mostPowers || -moons[m].lowest >= mostPowers)
             throw std::length_error("more powers of the carrier than l12ElementsAt has room for");
     }
     return moons;
@@ -150,13 +161,19 @@ End endOf(const Group& group, const Complex* starts, int k) {
 }
 
 // A group's coefficient over a cell, in u = 0 .. 1 from its start: c0 + c1 u + ... + c5 u^5.
-// Taken in pairs (Estrin's scheme), so that its products need not wait on each other.
 struct Quintic {
     Complex c[6];
-    Complex at(double u, double u2, double u4) const {
-        return (u * c[1] + c[0]) + u2 * (u * c[3] + c[2]) + u4 * (u * c[5] + c[4]);
-    }
 };
+
+// Two groups' quintics side by side, their real parts in one pair of doubles and their
+// imaginary parts in another, so that a pair costs the products of one group.
+struct QuinticPair {
+    Pair re[6], im[6];
+};
+// Taken in pairs (Estrin's scheme), so that its products need not wait on each other.
+Pair at(const Pair (&c)[6], double u, double u2, double u4) {
+    return (u * c[1] + c[0]) + u2 * (u * c[3] + c[2]) + u4 * (u * c[5] + c[4]);
+}
 
 Quintic quinticBetween(const End& e0, const End& e1) {
     const Complex y = e1.value - e0.value, d0 = e0.first, d1 = e1.first, s0 = e0.second,
@@ -179,7 +196,7 @@ struct Ends {
 };
 struct Cell {
     std::int64_t number = std::numeric_limits<std::int64_t>::min();
-    std::vector<Quintic> groups;
+    std::vector<QuinticPair> pairs;
 };
 // Every term's slow factor at a block's first node, the groups' terms one after another.
 struct Block {
@@ -225,7 +242,7 @@ const std::vector<End>& endsAt(MoonCache& cache, const MoonGroups& moon, std::in
 
 thread_local std::array<MoonCache, 4> caches;
 
-const std::vector<Quintic>& cellAt(int moon, std::int64_t number) {
+const std::vector<QuinticPair>& cellAt(int moon, std::int64_t number) {
     MoonCache& cache = caches[moon];
     Cell& cell = cache.cells[number & (cellSlots - 1)];
     if (cell.number != number) {
@@ -233,11 +250,22 @@ const std::vector<Quintic>& cellAt(int moon, std::int64_t number) {
         const std::vector<End>&start = endsAt(cache, groups, number),
               &end = endsAt(cache, groups, number + 1);
         cell.number = number;
-        cell.groups.clear();
-        for (std::size_t g = 0; g < start.size(); ++g)
-            cell.groups.push_back(quinticBetween(start[g], end[g]));
+        cell.pairs.clear();
+        for (int s = 0; s < 4; ++s)
+            for (std::size_t g = groups.begin[s]; g < groups.begin[s + 1]; g += 2) {
+                const Quintic first = quinticBetween(start[g], end[g]);
+                const Quintic second = g + 1 < groups.begin[s + 1]
+                                           ? quinticBetween(start[g + 1], end[g + 1])
+                                           : Quintic{};
+                QuinticPair pair;
+                for (int k = 0; k < 6; ++k) {
+                    pair.re[k] = Pair{first.c[k].re(), second.c[k].re()};
+                    pair.im[k] = Pair{first.c[k].im(), second.c[k].im()};
+                }
+                cell.pairs.push_back(pair);
+            }
     }
-    return cell.groups;
+    return cell.pairs;
 }
 
 // The polynomials' corrections at t: the mean longitude's and the real and imaginary parts
@@ -266,32 +294,34 @@ OrbitalElements l12ElementsAt(int moon, double t) {
     const MoonGroups& groups = groupsOf(moon);
     const double cells = t / cellDays;
     const std::int64_t number = static_cast<std::int64_t>(std::floor(cells));
-    const std::vector<Quintic>& cell = cellAt(moon, number);
+    const std::vector<QuinticPair>& cell = cellAt(moon, number);
     const double u = cells - number, u2 = u * u, u4 = u2 * u2;
 
     // The carrier's powers from its lowest to its highest, each from two of half its
-    // exponent, so that no long chain of products waits on itself.
-    Complex powers[mostPowers];
-    Complex* const zero = powers - groups.lowest;
+    // exponent, so that no long chain of products waits on itself. A negative power is the
+    // conjugate of its positive one: the same products of conjugates, to the bit.
+    Complex powers[2 * mostPowers];
+    Complex* const zero = powers + mostPowers;
     const double angle = carrier() * t;
     zero[0] = complex(1, 0);
     zero[1] = complex(std::cos(angle), std::sin(angle));
-    zero[-1] = complex(zero[1].re(), -zero[1].im());
-    for (int n = 2; n <= groups.highest; ++n) zero[n] = zero[n / 2] * zero[n - n / 2];
-    for (int n = 2; n <= -groups.lowest; ++n) zero[-n] = zero[-n / 2] * zero[-(n - n / 2)];
+    const int top = std::max(groups.highest, -groups.lowest);
+    for (int n = 2; n <= top; ++n) zero[n] = zero[n / 2] * zero[n - n / 2];
+    for (int n = 1; n <= -groups.lowest; ++n) zero[-n] = complex(zero[n].re(), -zero[n].im());
 
-    // Each series' groups in turn, into two sums that take turns, so that each addition need
-    // not wait for the one before.
+    // Each series' groups two at a time, into two sums (the pair's halves) that take turns,
+    // so that each addition need not wait for the one before.
     Complex sums[4];
     for (int s = 0; s < 4; ++s) {
-        Complex even = complex(0, 0), odd = complex(0, 0);
-        std::size_t g = groups.begin[s];
-        for (; g + 1 < groups.begin[s + 1]; g += 2) {
-            even = even + cell[g].at(u, u2, u4) * zero[groups.powers[g]];
-            odd = odd + cell[g + 1].at(u, u2, u4) * zero[groups.powers[g + 1]];
+        Pair re = {0, 0}, im = {0, 0};
+        for (std::size_t i = groups.pairsBegin[s]; i < groups.pairsBegin[s + 1]; ++i) {
+            const Complex a = zero[groups.lanes[2 * i]], b = zero[groups.lanes[2 * i + 1]];
+            const Pair powerRe = {a.re(), b.re()}, powerIm = {a.im(), b.im()};
+            const Pair valueRe = at(cell[i].re, u, u2, u4), valueIm = at(cell[i].im, u, u2, u4);
+            re = re + (valueRe * powerRe + valueIm * -powerIm);
+            im = im + (valueRe * powerIm + valueIm * powerRe);
         }
-        if (g < groups.begin[s + 1]) even = even + cell[g].at(u, u2, u4) * zero[groups.powers[g]];
-        sums[s] = even + odd;
+        sums[s] = complex(re[0] + re[1], im[0] + im[1]);
     }
 
     const figures::MoonSeries& theory = figures::l12Moons[moon];
