@@ -90,7 +90,8 @@ private:
         if (word == "break" && blank == std::string_view::npos) return add({"", true});
         if (word == "wait" && !argument.empty()) return add({}, waitCount(argument));
         if (word == "key" && !argument.empty()) return add(namedKey(argument));
-        throw std::invalid_argument("unknown form " + quotedValue("{" + std::string(form) + "}") +
+        throw std::invalid_argument("unknown form " +
+                                    quotedValue(std::string("{").append(form).append("}")) +
                                     " in the key script (known: {wait N}, {key NAME}, {break})");
     }
 
