@@ -306,12 +306,7 @@ OrbitalElements l12ElementsAt(int moon, double t) {
     zero[0] = complex(1, 0);
     zero[1] = complex(std::cos(angle), std::sin(angle));
     const int top = std::max(groups.highest, -groups.lowest);
-    // Unrolled to the room's end, so that each power's halves are at places fixed when built.
-#pragma GCC unroll 64
-    for (int n = 2; n < mostPowers; ++n) {
-        if (n > top) break;
-        zero[n] = zero[n / 2] * zero[n - n / 2];
-    }
+    for (int n = 2; n <= top; ++n) zero[n] = zero[n / 2] * zero[n - n / 2];
     for (int n = 1; n <= -groups.lowest; ++n) zero[-n] = complex(zero[n].re(), -zero[n].im());
 
     // Each series' groups two at a time, into two sums (the pair's halves) that take turns,
