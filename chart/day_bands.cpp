@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "ephemeris/time_scales.h"
+#include "events/civil_time.h"
 #include "events/event_times.h"
 #include "events/local_zone.h"
 
@@ -43,10 +44,7 @@ std::string offsetName(double utOffsetHours) {
 }  // namespace
 
 double julianDayOf(int year, int month, int day) {
-    using namespace std::chrono;
-    const sys_days date{std::chrono::year{year} / std::chrono::month(unsigned(month)) /
-                        std::chrono::day(unsigned(day))};
-    return date.time_since_epoch().count() + unixEpochJulianDay;
+    return events::utOfUnixSeconds(events::secondsOfCivil(year, month, day));
 }
 
 DayBands dayBandsOf(int year, int month, const DayZone& zone) {
