@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ephemeris/angles.h"
 #include "ephemeris/jupiter_sky.h"
 #include "ephemeris/time_scales.h"
 #include "ephemeris/vector.h"
@@ -21,11 +22,6 @@ Vector poleAt(double centuries) {
     return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
 }
 
-double turned(double degrees) {
-    const double d = std::fmod(degrees, 360);
-    return d < 0 ? d + 360 : d;
-}
-
 }  // namespace
 
 CentralMeridian centralMeridianAt(double utJulianDay) {
@@ -40,8 +36,8 @@ CentralMeridian centralMeridianAt(double utJulianDay) {
     // as it goes east.
     const double earthEast =
         std::atan2(dot(toEarth, ninety), dot(toEarth, node)) / radiansPerDegree;
-    return {turned(67.1 + systemIDegreesPerDay * days - earthEast),
-            turned(43.3 + systemIIDegreesPerDay * days - earthEast)};
+    return {degreesIn360(67.1 + systemIDegreesPerDay * days - earthEast),
+            degreesIn360(43.3 + systemIIDegreesPerDay * days - earthEast)};
 }
 
 }  // namespace ephemeris

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ephemeris/angles.h"
 #include "ephemeris/central_meridian.h"
 #include "events/roots.h"
 
@@ -37,8 +38,7 @@ double redSpotLongitudeAt(const RedSpotLongitude& spot, double ut) {
         const double share = (ut - before->ut) / (after->ut - before->ut);
         degrees = before->degrees + share * apart(after->degrees, before->degrees);
     }
-    const double turned = std::fmod(degrees, 360);
-    return turned < 0 ? turned + 360 : turned;
+    return ephemeris::degreesIn360(degrees);
 }
 
 std::vector<double> findRedSpotTransits(const RedSpotLongitude& spot, double fromUt, double toUt) {
