@@ -52,10 +52,14 @@ int rowsIn(double height) {
     return std::max(1, int(height / lineHeight));
 }
 
+// The mutual events' lines, the columns filled in turn.
+int mutualRows(std::size_t mutual) {
+    return int((mutual + tableColumns - 1) / tableColumns);
+}
+
 // The mutual events' block under the events: its height on the first page.
 double mutualBlockHeight(std::size_t mutual) {
-    const int rows = int((mutual + tableColumns - 1) / tableColumns);
-    return mutual == 0 ? 0 : mutualLinesTop + rows * lineHeight;
+    return mutual == 0 ? 0 : mutualLinesTop + mutualRows(mutual) * lineHeight;
 }
 
 double eventsTop(const PageLayout& layout) {
@@ -91,8 +95,7 @@ void drawEventsTable(cairo_t* cr, const PageLayout& layout, const std::string& z
         showText(cr, fonts.regular, points, left, y + 8, "2o1 Europa occults Io, 1e2 Io");
         showText(cr, fonts.regular, points, left, y + 8 + keyLineHeight,
                  "eclipses Europa; % of the diameter");
-        const int rows = int((mutual.size() + tableColumns - 1) / tableColumns);
-        drawLines(cr, left, columnWidth, y + mutualLinesTop, rows, mutual);
+        drawLines(cr, left, columnWidth, y + mutualLinesTop, mutualRows(mutual.size()), mutual);
     }
     drawKey(cr, left, layout.chartBottom - keyHeight + 4, events);
 }

@@ -75,6 +75,7 @@ OrbitalElements correctedOrbit(int moon, double t, OrbitalElements o) {
         double grow = 1;
         for (int n = 0; n < term.power; ++n) grow *= centuries;
         const double re = grow * (start.re[j] * cosTurn - start.im[j] * sinTurn);
+        const double im = grow * (start.re[j] * sinTurn + start.im[j] * cosTurn);
         switch (term.element) {
             case OrbitElement::semiMajorAxis:
                 o.a += re;
@@ -84,11 +85,11 @@ OrbitalElements correctedOrbit(int moon, double t, OrbitalElements o) {
                 break;
             case OrbitElement::eccentricity:
                 o.k += re;
-                o.h += grow * (start.re[j] * sinTurn + start.im[j] * cosTurn);
+                o.h += im;
                 break;
             case OrbitElement::inclination:
                 o.q += re;
-                o.p += grow * (start.re[j] * sinTurn + start.im[j] * cosTurn);
+                o.p += im;
                 break;
         }
     }

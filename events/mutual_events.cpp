@@ -28,6 +28,10 @@ constexpr double precision = 1e-3 * secondDays;
 constexpr double speedKmPerDay[ephemeris::moonCount] = {17.4 * 86400, 13.8 * 86400, 10.9 * 86400,
                                                         8.3 * 86400};
 constexpr double sightTurnKmPerDay = 86400;
+// The most the separation of moons a and b on the sky can change in a day.
+constexpr double closingKmPerDay(int a, int b) {
+    return speedKmPerDay[a] + speedKmPerDay[b] + sightTurnKmPerDay;
+}
 
 // The coarse grid every pair is scanned on, and the length it is halved down to around the
 // moments two moons may touch.
@@ -368,7 +372,7 @@ std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
                                     a,
                                     b,
                                     1.01 * (moonRadiusKm[a] + moonRadiusKm[b]) + coarseSlackKm,
-                                    speedKmPerDay[a] + speedKmPerDay[b] + sightTurnKmPerDay,
+                                    closingKmPerDay(a, b),
                                     leaves[pair * kinds.size() + kind],
                                     back,
                                     first,
@@ -383,9 +387,8 @@ std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
             double lastEnd = -1e300;
             for (const auto& [low, high] : leaves[pair * kinds.size() + kind])
                 searchStretch(track, kinds[kind], pairs[pair][0], pairs[pair][1],
-                              speedKmPerDay[pairs[pair][0]] + speedKmPerDay[pairs[pair][1]] +
-                                  sightTurnKmPerDay,
-                              fromUt, toUt, low, high, lastEnd, found);
+                              closingKmPerDay(pairs[pair][0], pairs[pair][1]), fromUt, toUt, low,
+                              high, lastEnd, found);
         }
     std::erase_if(found,
                   [&](const MutualEvent& e) { return e.middleUt < fromUt || e.middleUt >= toUt; });
