@@ -10,17 +10,15 @@
 #include "chart/curve_labels.h"
 #include "chart/moon_styles.h"
 #include "chart/page_text.h"
+#include "events/civil_time.h"
 
 namespace chart {
 namespace {
 
-const char* const monthNames[] = {"January",   "February", "March",    "April",
-                                  "May",       "June",     "July",     "August",
-                                  "September", "October",  "November", "December"};
 const char* const weekdayNames[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
 std::string titleOf(const ChartPage& page) {
-    return std::string("Jupiter's moons, ") + monthNames[page.bands.month - 1] + " " +
+    return std::string("Jupiter's moons, ") + events::monthName(page.bands.month) + " " +
            std::to_string(page.bands.year) +
            (page.siteName.empty() ? "" : ", from " + page.siteName);
 }

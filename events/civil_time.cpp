@@ -48,4 +48,11 @@ const char* weekdayName(int weekday) {
     return names[weekday];
 }
 
+const char* monthName(int month) {
+    static const char* const names[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
+    return names[month - 1];
+}
+
 }  // namespace events

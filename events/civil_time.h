@@ -21,4 +21,7 @@ long long secondsOfCivil(int year, int month, int day, int hour = 0, int minute 
 // "Sunday" to "Saturday".
 const char* weekdayName(int weekday);
 
+// "January" to "December", the month from 1.
+const char* monthName(int month);
+
 }  // namespace events

@@ -12,7 +12,6 @@
 #include "events/local_zone.h"
 
 namespace events {
-namespace {
 
 std::optional<int> localOffsetAt(long long seconds, const ListingOptions& options) {
     if (options.utOffsetMinutes) return -*options.utOffsetMinutes * 60;
@@ -22,8 +21,6 @@ std::optional<int> localOffsetAt(long long seconds, const ListingOptions& option
     const int offset = zoneOffsetAt(seconds);
     return (offset + (offset < 0 ? -30 : 30)) / 60 * 60;
 }
-
-}  // namespace
 
 ListedEdge listMoment(double ut, bool seen, const ListingOptions& options) {
     ListedEdge edge{};

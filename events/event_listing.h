@@ -48,6 +48,10 @@ using EventSource = std::function<void(const EventSink&)>;
 EventSource searchedEvents(double fromUt, double toUt);
 EventSource eventsIn(const std::vector<Event>& found);
 
+// The local offset east of UT, in seconds, that the options ask for at a moment (seconds since
+// 1970 UT): none without local times, a zone's own to the nearest minute.
+std::optional<int> localOffsetAt(long long seconds, const ListingOptions& options);
+
 // One moment as a listing shows it: its local offset, the altitudes, and whether the options
 // keep it, seen or not.
 ListedEdge listMoment(double ut, bool seen, const ListingOptions& options);

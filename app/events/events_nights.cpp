@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "events/event_listing.h"
 #include "events/event_times.h"
 #include "events/local_zone.h"
 #include "events/rise_set.h"
@@ -12,10 +13,7 @@
 namespace {
 
 int offsetAt(long long seconds, const EventsOptions& options) {
-    events::ListingOptions zone = listingOptionsOf(options);
-    zone.site.reset();
-    return events::listMoment(events::utOfUnixSeconds(seconds), true, zone)
-        .localOffsetSeconds.value_or(0);
+    return events::localOffsetAt(seconds, listingOptionsOf(options)).value_or(0);
 }
 
 }  // namespace
@@ -53,18 +51,15 @@ long long nextNightStartOf(long long noon, const EventsOptions& options) {
 }
 
 std::string nightNameOf(long long noon, const EventsOptions& options) {
-    static const char* const months[] = {"January",   "February", "March",    "April",
-                                         "May",       "June",     "July",     "August",
-                                         "September", "October",  "November", "December"};
     const events::CivilTime first = localTimeOf(noon, options);
     const events::CivilTime second = localTimeOf(nextNightStartOf(noon, options), options);
     const auto dayOf = [&](const events::CivilTime& t) {
         return std::string(events::weekdayName(t.weekday)) + ' ' + std::to_string(t.day);
     };
     std::string name = "Night of " + dayOf(first);
-    if (first.month != second.month) name += std::string(" ") + months[first.month - 1];
+    if (first.month != second.month) name += std::string(" ") + events::monthName(first.month);
     if (first.year != second.year) name += ' ' + std::to_string(first.year);
-    return name + " to " + dayOf(second) + ' ' + months[second.month - 1] + ' ' +
+    return name + " to " + dayOf(second) + ' ' + events::monthName(second.month) + ' ' +
            std::to_string(second.year);
 }
 

@@ -163,10 +163,10 @@ std::vector<events::ListedEdge> listedRedSpotTransits(const EventsOptions& optio
                                                       double toUt) {
     std::vector<events::ListedEdge> listed;
     if (!options.redSpotGiven) return listed;
+    const events::ListingOptions listing = listingOptionsOf(options);
     for (const double ut :
          events::findRedSpotTransits(options.redSpotGiven->longitude, fromUt, toUt))
-        if (const events::ListedEdge edge = events::listMoment(ut, true, listingOptionsOf(options));
-            edge.shown)
+        if (const events::ListedEdge edge = events::listMoment(ut, true, listing); edge.shown)
             listed.push_back(edge);
     return listed;
 }
