@@ -37,12 +37,19 @@ cairo_status_t writeBytes(void* file, const unsigned char* bytes, unsigned int l
                                                                 : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// One page of the chart's own drawing, recorded once: what the floor replays.
+// One page of the chart's own drawing, recorded once: what the floor replays. A recording
+// hints its texts' metrics, which the PDF and SVG surfaces do not: it takes their options, so
+// that it places each glyph where the chart's file does.
 SurfaceHandle recorded(const ChartPage& page, void (*draw)(cairo_t*, const ChartPage&)) {
     const cairo_rectangle_t extents{0, 0, page.layout.widthMm * pointsPerMm,
                                     page.layout.heightMm * pointsPerMm};
     SurfaceHandle recording{cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents)};
     const ContextHandle cr{cairo_create(recording.get())};
+    const std::unique_ptr<cairo_font_options_t, Release<cairo_font_options_destroy>> options{
+        cairo_font_options_create()};
+    const SurfaceHandle vector{cairo_svg_surface_create_for_stream(nullptr, nullptr, 1, 1)};
+    cairo_surface_get_font_options(vector.get(), options.get());
+    cairo_set_font_options(cr.get(), options.get());
     cairo_scale(cr.get(), pointsPerMm, pointsPerMm);
     draw(cr.get(), page);
     return recording;
@@ -67,8 +74,7 @@ double replayMonth(const std::vector<SurfaceHandle>& pages, ChartFormat format,
     OutputFile out(file);
     cairo_rectangle_t extents;
     cairo_recording_surface_get_extents(pages.front().get(), &extents);
-    const double height =
-        extents.height * (format == ChartFormat::pdf ? 1 : double(pages.size()));
+    const double height = extents.height * (format == ChartFormat::pdf ? 1 : double(pages.size()));
     const SurfaceHandle surface{
         format == ChartFormat::pdf
             ? cairo_pdf_surface_create_for_stream(writeBytes, &out, extents.width, height)
