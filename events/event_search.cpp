@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/jupiter_sky.h"
@@ -206,20 +207,34 @@ void searchPassage(const Search& search, Viewer viewer, const Found& before, con
     record(search, phenomenonOf(viewer, behind), in, out);
 }
 
-}  // namespace
-
-std::vector<Event> findEvents(double fromUt, double toUt) {
+// The days of the time at Jupiter whose steps are searched for the events under way in
+// [fromUt, toUt).
+std::pair<double, double> searchedDays(double fromUt, double toUt) {
     // The time at Jupiter runs ahead of UT by TT - UT and behind it by the light time (under
     // an hour); a day more each side holds every event under way in the span.
     const auto toDay = [](double ut) {
         return ut + ephemeris::deltaTSeconds(ut) / 86400 - ephemeris::l12EpochJulianDay;
     };
-    const double firstDay = toDay(fromUt) - 1.1, lastDay = toDay(toUt) + 1;
-    // Each moon's steps start on their grid up to a step before firstDay and end up to a
-    // step after lastDay, and a passage is searched a little beyond its steps: the track
+    return {toDay(fromUt) - 1.1, toDay(toUt) + 1};
+}
+
+}  // namespace
+
+JupiterTrack searchTrack(double fromUt, double toUt) {
+    // Each moon's steps start on their grid up to a step before the first day and end up to
+    // a step after the last, and a passage is searched a little beyond its steps: the track
     // reaches a day further than the longest step either way.
     const double reach = orbits[ephemeris::moonCount - 1].periodDays / stepsPerOrbit + 1;
-    const JupiterTrack track = trackJupiter(firstDay - reach, lastDay + reach);
+    const auto [firstDay, lastDay] = searchedDays(fromUt, toUt);
+    return trackJupiter(firstDay - reach, lastDay + reach);
+}
+
+std::vector<Event> findEvents(double fromUt, double toUt) {
+    return findEvents(searchTrack(fromUt, toUt), fromUt, toUt);
+}
+
+std::vector<Event> findEvents(const JupiterTrack& track, double fromUt, double toUt) {
+    const auto [firstDay, lastDay] = searchedDays(fromUt, toUt);
     std::vector<Event> found;
     for (int moon = 0; moon < ephemeris::moonCount; ++moon) {
         const Search search{track, moon, found};

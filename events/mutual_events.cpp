@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/jupiter_sky.h"
@@ -325,17 +326,26 @@ void searchStretch(const JupiterTrack& track, Phenomenon kind, int a, int b, dou
     }
 }
 
-}  // namespace
-
-std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
+// The days of the time at Jupiter searched for the passages whose middle lies in
+// [fromUt, toUt).
+std::pair<double, double> searchedDays(double fromUt, double toUt) {
     // The time at Jupiter runs ahead of UT by TT - UT and behind it by the light time; half
     // a day more each side holds every passage whose middle the span may list.
     const auto toDay = [](double ut) {
         return ut + ephemeris::deltaTSeconds(ut) / 86400 - ephemeris::l12EpochJulianDay;
     };
-    const double firstDay = toDay(fromUt) - 0.5;
-    const double lastDay = toDay(toUt) + 0.5;
-    const JupiterTrack track = trackJupiter(firstDay - 1, lastDay + 1);
+    return {toDay(fromUt) - 0.5, toDay(toUt) + 0.5};
+}
+
+}  // namespace
+
+std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt) {
+    const auto [firstDay, lastDay] = searchedDays(fromUt, toUt);
+    return findMutualEvents(trackJupiter(firstDay - 1, lastDay + 1), fromUt, toUt);
+}
+
+std::vector<MutualEvent> findMutualEvents(const JupiterTrack& track, double fromUt, double toUt) {
+    const auto [firstDay, lastDay] = searchedDays(fromUt, toUt);
 
     // Each step of the grid screened for every pair, from the anchors around it.
     std::array<std::vector<std::array<double, 2>>, pairs.size() * kinds.size()> leaves;

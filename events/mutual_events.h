@@ -4,6 +4,7 @@
 
 #include "events/disc_overlap.h"
 #include "events/event.h"
+#include "events/jupiter_track.h"
 
 namespace events {
 
@@ -29,5 +30,9 @@ inline constexpr double sunRadiusKm = 695700;
 // in full, in order of middle. The passages are found on a grid of their own, so that any
 // span finds the same times.
 std::vector<MutualEvent> findMutualEvents(double fromUt, double toUt);
+
+// The same on a track given, which must hold the days those passages take (a track of
+// events::searchTrack(fromUt, toUt) does).
+std::vector<MutualEvent> findMutualEvents(const JupiterTrack& track, double fromUt, double toUt);
 
 }  // namespace events

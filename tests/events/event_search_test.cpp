@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iomanip>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,14 @@ TEST(FindEvents, FindsInAnySpanWhatALongerSpanFindsThere) {
         for (const Event& e : all) within += e.endUt >= start && e.startUt < end;
         EXPECT_EQ(found.size(), within);
     }
+}
+
+// A track given for another span, missing the days at either end, is refused: the search
+// would otherwise take the nodes it lacks from past the track's ends.
+TEST(FindEvents, RefusesATrackThatDoesNotHoldTheSpan) {
+    const double from = january2016(1, 0, 0), to = from + 30;
+    EXPECT_THROW(events::findEvents(events::searchTrack(from + 5, to), from, to), std::logic_error);
+    EXPECT_THROW(events::findEvents(events::searchTrack(from, to - 5), from, to), std::logic_error);
 }
 
 }  // namespace
