@@ -90,12 +90,14 @@ ChartPage monthChart(const ChartRequest& request, const ChartMoons& moons) {
     page.view = request.view;
     page.layout = pageLayoutOf(request.paper, page.bands.days());
     const double from = page.bands.starts.front(), to = page.bands.starts.back();
-    const std::vector<events::Event> found = events::findEvents(from, to);
-    const OffsetModel offsets = moons.offsetsOver(from, to);
+    // The three searches of the month walk the same days: one track of Jupiter serves them.
+    const events::JupiterTrack track = events::searchTrack(from, to);
+    const std::vector<events::Event> found = events::findEvents(track, from, to);
+    const OffsetModel offsets = moons.offsetsOver(track, from, to);
     page.tracks = moonTracks(offsets, moons.hiddenSpans(found, from, to), from, to);
     const events::ListingOptions table = tableOptionsOf(request);
     page.events = eventLinesOf(found, from, to, table, request.redSpot);
-    page.mutual = mutualMarksOf(events::findMutualEvents(from, to), offsets, table);
+    page.mutual = mutualMarksOf(events::findMutualEvents(track, from, to), offsets, table);
     page.modelLine = moons.description;
     std::optional<ViewSite> site;
     if (request.site) {

@@ -8,6 +8,7 @@
 #include "chart/moon_tracks.h"
 #include "chart/paper.h"
 #include "events/event.h"
+#include "events/jupiter_track.h"
 #include "events/red_spot.h"
 #include "events/site_altitude.h"
 
@@ -29,11 +30,12 @@ struct ChartRequest {
     std::optional<events::RedSpotLongitude> redSpot{};
 };
 
-// The model that draws a chart's curves over [from, to], where it breaks them there (given
-// the span's events as the search finds them, which the precise model breaks them at), and
-// the line the page says it with.
+// The model that draws a chart's curves over [from, to] (given the events search's track of
+// Jupiter for the span, which the precise model takes the Earth's and Jupiter's places from),
+// where it breaks them there (given the span's events as the search finds them, which the
+// precise model breaks them at), and the line the page says it with.
 struct ChartMoons {
-    OffsetModel (*offsetsOver)(double from, double to);
+    OffsetModel (*offsetsOver)(const events::JupiterTrack& track, double from, double to);
     HiddenSpans (*hiddenSpans)(const std::vector<events::Event>& found, double from, double to);
     std::string description;
 };

@@ -49,8 +49,8 @@ chart::MoonOffsets pinnedOffsets(double utJulianDay) {
     return offsets;
 }
 
-// The model is the same over any span.
-chart::OffsetModel pinnedOffsetsOver(double, double) {
+// The model is the same over any span, and has no use for Jupiter's track.
+chart::OffsetModel pinnedOffsetsOver(const events::JupiterTrack&, double, double) {
     return pinnedOffsets;
 }
 

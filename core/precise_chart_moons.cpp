@@ -8,9 +8,7 @@
 
 #include "ephemeris/galilean_moons.h"
 #include "ephemeris/jupiter_sky.h"
-#include "ephemeris/time_scales.h"
 #include "events/four_point_weights.h"
-#include "events/jupiter_track.h"
 #include "events/silhouette.h"
 
 namespace {
@@ -39,13 +37,7 @@ struct OffsetNodes {
 
 }  // namespace
 
-chart::OffsetModel preciseOffsetsOver(double from, double to) {
-    // The time at Jupiter runs ahead of UT by TT - UT and behind it by the light time, under
-    // an hour: a day more each side holds every moment of the span.
-    const auto dayOf = [](double ut) {
-        return ephemeris::ttJulianDay(ut) - ephemeris::l12EpochJulianDay;
-    };
-    const events::JupiterTrack track = events::trackJupiter(dayOf(from) - 1, dayOf(to) + 1);
+chart::OffsetModel preciseOffsetsOver(const events::JupiterTrack& track, double from, double to) {
     // A node before the span's start and two beyond its end, for the cubics at either end.
     const auto nodes = std::make_shared<OffsetNodes>();
     nodes->first = from - nodeDays;

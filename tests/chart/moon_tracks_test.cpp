@@ -39,9 +39,10 @@ TEST(MoonTracks, NoChordStraysFromTheCurveByMoreThanFourHundredthsOfAMillimetre)
         const DayBands bands = dayBandsOf(2027, month, {});
         const PageLayout layout = pageLayoutOf(Paper::a4, bands.days());
         const double from = bands.starts.front(), to = bands.starts.back();
+        const events::JupiterTrack track = events::searchTrack(from, to);
         const MoonTracks tracks =
-            moonTracks(preciseOffsetsOver(from, to),
-                       preciseHiddenSpans(events::findEvents(from, to), from, to), from, to);
+            moonTracks(preciseOffsetsOver(track, from, to),
+                       preciseHiddenSpans(events::findEvents(track, from, to), from, to), from, to);
         const auto onPage = [&](int m, double t) {
             const double along = ephemeris::jupiterSkyAt(t).fromEarth[m].alongKm /
                                  ephemeris::jupiterEquatorialRadiusKm;
@@ -113,9 +114,10 @@ TEST(MoonTracks, BreaksEachCurveExactlyAtItsSpansHoweverTheyLie) {
 // at each gap's middle, and not a minute before or after it.
 TEST(MoonTracks, BreaksThePreciseCurvesWhereTheEphemerisHidesTheMoon) {
     const double from = julianDayOf(2027, 1, 1), to = julianDayOf(2027, 1, 15);
+    const events::JupiterTrack track = events::searchTrack(from, to);
     const MoonTracks tracks =
-        moonTracks(preciseOffsetsOver(from, to),
-                   preciseHiddenSpans(events::findEvents(from, to), from, to), from, to);
+        moonTracks(preciseOffsetsOver(track, from, to),
+                   preciseHiddenSpans(events::findEvents(track, from, to), from, to), from, to);
     const double minute = 1.0 / 1440;
     for (int m = 0; m < 4; ++m) {
         SCOPED_TRACE(m);

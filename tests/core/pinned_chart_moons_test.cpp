@@ -16,8 +16,9 @@ using namespace chart;
 // most 4.9 pixels of its screen, 0.66 radii, over 2001-2039 (the README's accuracy section).
 TEST(PinnedChartMoons, DrawTheProgramsOwnModelCloseToThePreciseOne) {
     const double from = julianDayOf(2027, 1, 1);
-    const OffsetModel pinned = pinnedChartMoons().offsetsOver(from, from + 31),
-                      precise = preciseChartMoons().offsetsOver(from, from + 31);
+    const events::JupiterTrack track = events::searchTrack(from, from + 31);
+    const OffsetModel pinned = pinnedChartMoons().offsetsOver(track, from, from + 31),
+                      precise = preciseChartMoons().offsetsOver(track, from, from + 31);
     double worst = 0;
     for (double t = from; t < from + 31; t += 1.0 / 24)
         for (int m = 0; m < 4; ++m)
@@ -33,11 +34,12 @@ TEST(PinnedChartMoons, DrawTheProgramsOwnModelCloseToThePreciseOne) {
 TEST(PinnedChartMoons, BreakTheCurvesWhereThePreciseModelHidesTheMoon) {
     const double from = julianDayOf(2027, 1, 1), to = from + 31;
     const ChartMoons p = pinnedChartMoons(), q = preciseChartMoons();
-    const std::vector<events::Event> found = events::findEvents(from, to);
+    const events::JupiterTrack track = events::searchTrack(from, to);
+    const std::vector<events::Event> found = events::findEvents(track, from, to);
     const MoonTracks pinned =
-        moonTracks(p.offsetsOver(from, to), p.hiddenSpans(found, from, to), from, to);
+        moonTracks(p.offsetsOver(track, from, to), p.hiddenSpans(found, from, to), from, to);
     const MoonTracks precise =
-        moonTracks(q.offsetsOver(from, to), q.hiddenSpans(found, from, to), from, to);
+        moonTracks(q.offsetsOver(track, from, to), q.hiddenSpans(found, from, to), from, to);
     const double worstMinutes[] = {20, 30};
     for (int m = 0; m < 2; ++m) {
         SCOPED_TRACE(m);
