@@ -18,10 +18,11 @@ constexpr std::size_t mostTerms = 16;
 // Each term at the start of one day: its coefficients turned by its argument there, so that
 // at a moment of the day it is re + i im = (c + i s) exp(i A0) exp(i turn) for the
 // eccentricity or inclination vector, and re for the axis or mean longitude, where (c - i s)
-// takes the place of (c + i s).
+// takes the place of (c + i s). Its frequency beside them, each in an array of its own, so
+// that a moment turns the terms two at a time in a pair of doubles.
 struct DayTerms {
     std::int64_t day = std::numeric_limits<std::int64_t>::min();
-    std::array<double, mostTerms> re, im;
+    std::array<double, mostTerms> re, im, frequency;
 };
 
 // A term's argument turns by at most 0.014 rad a day: its cosine and sine are taken once at
@@ -46,6 +47,7 @@ const DayTerms& termsOn(int moon, std::int64_t day) {
             const double ts = vector ? term.s : -term.s;
             on.re[j] = term.c * c - ts * s;
             on.im[j] = term.c * s + ts * c;
+            on.frequency[j] = term.frequency;
         }
     }
     return on;
@@ -66,16 +68,22 @@ OrbitalElements correctedOrbit(int moon, double t, OrbitalElements o) {
     const double day = std::floor(t), since = t - day;
     const DayTerms& start = termsOn(moon, std::int64_t(day));
     const auto& terms = figures::orbitCorrections[moon];
+    // The turns first, each term's own products alone (the compiler takes them two at a
+    // time), then the sums in the terms' order.
+    std::array<double, mostTerms> turnedRe, turnedIm;
     for (std::size_t j = 0; j < terms.size(); ++j) {
-        const figures::CorrectionTerm& term = terms[j];
-        const double turn = term.frequency * since, turn2 = turn * turn;
+        const double turn = start.frequency[j] * since, turn2 = turn * turn;
         const double cosTurn = 1 - turn2 * (1.0 / 2 - turn2 * (1.0 / 24 - turn2 * (1.0 / 720))),
                      sinTurn = turn *
                                (1 - turn2 * (1.0 / 6 - turn2 * (1.0 / 120 - turn2 * (1.0 / 5040))));
+        turnedRe[j] = start.re[j] * cosTurn - start.im[j] * sinTurn;
+        turnedIm[j] = start.re[j] * sinTurn + start.im[j] * cosTurn;
+    }
+    for (std::size_t j = 0; j < terms.size(); ++j) {
+        const figures::CorrectionTerm& term = terms[j];
         double grow = 1;
         for (int n = 0; n < term.power; ++n) grow *= centuries;
-        const double re = grow * (start.re[j] * cosTurn - start.im[j] * sinTurn);
-        const double im = grow * (start.re[j] * sinTurn + start.im[j] * cosTurn);
+        const double re = grow * turnedRe[j], im = grow * turnedIm[j];
         switch (term.element) {
             case OrbitElement::semiMajorAxis:
                 o.a += re;
