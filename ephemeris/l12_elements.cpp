@@ -299,15 +299,21 @@ OrbitalElements l12ElementsAt(int moon, double t) {
 
     // The carrier's powers from its lowest to its highest, each from two of half its
     // exponent, so that no long chain of products waits on itself. A negative power is the
-    // conjugate of its positive one: the same products of conjugates, to the bit.
-    Complex powers[2 * mostPowers];
-    Complex* const zero = powers + mostPowers;
+    // conjugate of its positive one: the same products of conjugates, to the bit. Their real
+    // and imaginary parts are kept apart, each product in plain arithmetic, so that a pair
+    // of lanes gathers its powers' parts by two loads each.
+    double powersRe[2 * mostPowers], powersIm[2 * mostPowers];
+    double *const re0 = powersRe + mostPowers, *const im0 = powersIm + mostPowers;
     const double angle = carrier() * t;
-    zero[0] = complex(1, 0);
-    zero[1] = complex(std::cos(angle), std::sin(angle));
+    re0[0] = 1, im0[0] = 0;
+    re0[1] = std::cos(angle), im0[1] = std::sin(angle);
     const int top = std::max(groups.highest, -groups.lowest);
-    for (int n = 2; n <= top; ++n) zero[n] = zero[n / 2] * zero[n - n / 2];
-    for (int n = 1; n <= -groups.lowest; ++n) zero[-n] = complex(zero[n].re(), -zero[n].im());
+    for (int n = 2; n <= top; ++n) {
+        const int a = n / 2, b = n - n / 2;
+        re0[n] = re0[a] * re0[b] - im0[a] * im0[b];
+        im0[n] = re0[a] * im0[b] + im0[a] * re0[b];
+    }
+    for (int n = 1; n <= -groups.lowest; ++n) re0[-n] = re0[n], im0[-n] = -im0[n];
 
     // Each series' groups two at a time, into two sums (the pair's halves) that take turns,
     // so that each addition need not wait for the one before.
@@ -315,8 +321,8 @@ OrbitalElements l12ElementsAt(int moon, double t) {
     for (int s = 0; s < 4; ++s) {
         Pair re = {0, 0}, im = {0, 0};
         for (std::size_t i = groups.pairsBegin[s]; i < groups.pairsBegin[s + 1]; ++i) {
-            const Complex a = zero[groups.lanes[2 * i]], b = zero[groups.lanes[2 * i + 1]];
-            const Pair powerRe = {a.re(), b.re()}, powerIm = {a.im(), b.im()};
+            const int a = groups.lanes[2 * i], b = groups.lanes[2 * i + 1];
+            const Pair powerRe = {re0[a], re0[b]}, powerIm = {im0[a], im0[b]};
             const Pair valueRe = at(cell[i].re, u, u2, u4), valueIm = at(cell[i].im, u, u2, u4);
             re = re + (valueRe * powerRe + valueIm * -powerIm);
             im = im + (valueRe * powerIm + valueIm * powerRe);
