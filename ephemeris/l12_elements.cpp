@@ -274,15 +274,19 @@ const std::vector<QuinticPair>& cellAt(int moon, std::int64_t number) {
 std::array<double, 5> longPeriodsAt(const figures::MoonSeries& theory, double t) {
     const double from = figures::l12ChebyshevYears[0], to = figures::l12ChebyshevYears[1];
     const double x = std::clamp((t / 365.25 - (from + to) / 2) / ((to - from) / 2), -1.0, 1.0);
-    std::array<double, 5> sum;
-    for (int v = 0; v < 5; ++v) sum[v] = theory.chebyshev[0][v] / 2;
+    // The first four sums two at a time in pairs of doubles, each its own sum as ever.
+    const auto& c = theory.chebyshev;
+    Pair first = Pair{c[0][0], c[0][1]} / 2, second = Pair{c[0][2], c[0][3]} / 2;
+    double last = c[0][4] / 2;
     double before = 1, now = x;
     for (int n = 1; n < 9; ++n) {
-        for (int v = 0; v < 5; ++v) sum[v] += theory.chebyshev[n][v] * now;
+        first = first + Pair{c[n][0], c[n][1]} * now;
+        second = second + Pair{c[n][2], c[n][3]} * now;
+        last += c[n][4] * now;
         const double next = 2 * x * now - before;
         before = now, now = next;
     }
-    return sum;
+    return {first[0], first[1], second[0], second[1], last};
 }
 
 }  // namespace
