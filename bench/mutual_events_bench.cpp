@@ -9,3 +9,10 @@ static void BM_MutualEventsOfASeason(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(events::findMutualEvents(from, from + 500));
 }
 BENCHMARK(BM_MutualEventsOfASeason)->Unit(benchmark::kMillisecond);
+
+// The span of January 2027's chart, the search's share of BM_MonthPage.
+static void BM_MutualEventsOfAMonth(benchmark::State& state) {
+    const double from = 2461406.5;
+    for (auto _ : state) benchmark::DoNotOptimize(events::findMutualEvents(from, from + 31));
+}
+BENCHMARK(BM_MutualEventsOfAMonth)->Unit(benchmark::kMillisecond);
