@@ -82,9 +82,9 @@ constexpr double meanMotion[ephemeris::moonCount] = {
 constexpr double strayKm[ephemeris::moonCount] = {175, 54, 6, 3};
 using Anchor = std::array<Vector, ephemeris::moonCount>;
 
-Vector turned(Vector v, double angle) {
+// A turn about Jupiter's pole by an angle of cosine c and sine s.
+Vector turned(Vector v, double c, double s) {
     const Vector pole = ephemeris::jupiterPole();
-    const double c = std::cos(angle), s = std::sin(angle);
     return c * v + s * ephemeris::cross(pole, v) + ((1 - c) * ephemeris::dot(pole, v)) * pole;
 }
 
@@ -94,12 +94,26 @@ Anchor anchorAt(double day) {
     return anchor;
 }
 
-// The four anchors around six hours, turned back to the first of those hours.
-std::array<Anchor, 4> turnedBack(const std::array<Anchor, 4>& anchors) {
+// The turns that take each of the four anchors around six hours back to the first of those
+// hours: the same for every six hours, so worked out once a search.
+struct TurnsBack {
+    double c[4][ephemeris::moonCount], s[4][ephemeris::moonCount];
+};
+TurnsBack turnsBack() {
+    TurnsBack turns;
+    for (int j = 0; j < 4; ++j)
+        for (int m = 0; m < ephemeris::moonCount; ++m) {
+            const double angle = -meanMotion[m] * (j - 1) * anchorDays;
+            turns.c[j][m] = std::cos(angle), turns.s[j][m] = std::sin(angle);
+        }
+    return turns;
+}
+
+std::array<Anchor, 4> turnedBack(const std::array<Anchor, 4>& anchors, const TurnsBack& turns) {
     std::array<Anchor, 4> back;
     for (int j = 0; j < 4; ++j)
         for (int m = 0; m < ephemeris::moonCount; ++m)
-            back[j][m] = turned(anchors[j][m], -meanMotion[m] * (j - 1) * anchorDays);
+            back[j][m] = turned(anchors[j][m], turns.c[j][m], turns.s[j][m]);
     return back;
 }
 
@@ -109,7 +123,8 @@ Vector estimated(const std::array<Anchor, 4>& back, int moon, double u) {
     const std::array<double, 4> w = fourPointWeightsAt(u);
     Vector sum{0, 0, 0};
     for (std::size_t j = 0; j < back.size(); ++j) sum = sum + w[j] * back[j][moon];
-    return turned(sum, meanMotion[moon] * u * anchorDays);
+    const double angle = meanMotion[moon] * u * anchorDays;
+    return turned(sum, std::cos(angle), std::sin(angle));
 }
 
 double strayFactor(double u) {
@@ -353,7 +368,8 @@ std::vector<MutualEvent> findMutualEvents(const JupiterTrack& track, double from
     double first = std::floor(k * gridDays / anchorDays);
     std::array<Anchor, 4> anchors;
     for (int j = 0; j < 4; ++j) anchors[j] = anchorAt((first - 1 + j) * anchorDays);
-    std::array<Anchor, 4> back = turnedBack(anchors);
+    const TurnsBack turns = turnsBack();
+    std::array<Anchor, 4> back = turnedBack(anchors, turns);
     std::optional<Node> end;  // the step before's end, the next one's start while the anchors stay
     for (; k * gridDays < lastDay; ++k) {
         // The anchors move on once the step begins past the six hours they hold.
@@ -361,7 +377,7 @@ std::vector<MutualEvent> findMutualEvents(const JupiterTrack& track, double from
             std::rotate(anchors.begin(), anchors.begin() + 1, anchors.end());
             ++first;
             anchors[3] = anchorAt((first + 2) * anchorDays);
-            back = turnedBack(anchors);
+            back = turnedBack(anchors, turns);
             end.reset();
         }
         const auto nodeAt = [&](double day) {
