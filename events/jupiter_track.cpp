@@ -96,6 +96,12 @@ JupiterPlace jupiterPlaceAt(const JupiterTrack& track, double day) {
             interpolate(track.fromSunKm, fourPointSlopesAt(s.fraction), s.first)};
 }
 
+JupiterCentre jupiterCentreAt(const JupiterTrack& track, double day) {
+    const Stencil s = stencilAt(track, day);
+    return {interpolate(track.fromEarthKm, s.weights, s.first),
+            interpolate(track.fromSunKm, s.weights, s.first)};
+}
+
 double seenAtUt(const JupiterTrack& track, double day) {
     const double tt =
         day + interpolate(track.lightDays, stencilAt(track, day)) + ephemeris::l12EpochJulianDay;

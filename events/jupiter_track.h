@@ -34,6 +34,12 @@ struct JupiterPlace {
 };
 JupiterPlace jupiterPlaceAt(const JupiterTrack& track, double day);
 
+// Its centre alone, as jupiterPlaceAt gives it, for a search that needs only the sights.
+struct JupiterCentre {
+    ephemeris::Vector fromEarthKm, fromSunKm;
+};
+JupiterCentre jupiterCentreAt(const JupiterTrack& track, double day);
+
 // The UT Julian day at which the Earth sees what happens at Jupiter at day.
 double seenAtUt(const JupiterTrack& track, double day);
 

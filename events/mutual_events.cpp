@@ -62,10 +62,10 @@ double nearestOnChord(Vector p, Vector q) {
     return ephemeris::length(p + along * chord);
 }
 
-Vector sightOf(const JupiterTrack& track, Phenomenon kind, double day) {
-    const JupiterPlace jupiter = jupiterPlaceAt(track, day);
-    return ephemeris::unit(kind == Phenomenon::occultation ? jupiter.fromEarthKm
-                                                           : jupiter.fromSunKm);
+// Both viewers' sights towards Jupiter at a moment, in the order of kinds.
+std::array<Vector, 2> sightsAt(const JupiterTrack& track, double day) {
+    const JupiterCentre jupiter = jupiterCentreAt(track, day);
+    return {ephemeris::unit(jupiter.fromEarthKm), ephemeris::unit(jupiter.fromSunKm)};
 }
 
 // The moons' places worked out exactly every six hours, the anchors the screen estimates them
@@ -153,14 +153,13 @@ struct Gap {
 // doubt, so that the leaves are the ones the exact gaps give.
 struct Screen {
     const JupiterTrack& track;
-    Phenomenon kind;
     int a, b;
     double touchKm, speed;
     std::vector<std::array<double, 2>>& leaves;
     const std::array<Anchor, 4>& anchors;  // turned back, the ends of the six hours holding
                                            // the step and one beyond each
     double first;                          // the number of anchors[1] on its grid
-    std::size_t sight;                     // the kind's sight in a Node
+    std::size_t sight;                     // the kind's sight, as sightsAt orders them
 
     Gap gapOf(double day, Vector moonA, Vector moonB, Vector sightKm, double errorKm) const {
         const Vector across = acrossSight(moonA, moonB, sightKm);
@@ -168,12 +167,12 @@ struct Screen {
     }
     Gap exactAt(double day) const {
         return gapOf(day, ephemeris::moonAroundJupiter(a, day),
-                     ephemeris::moonAroundJupiter(b, day), sightOf(track, kind, day), 0);
+                     ephemeris::moonAroundJupiter(b, day), sightsAt(track, day)[sight], 0);
     }
     Gap estimateAt(double day) const {
         const double u = day / anchorDays - first;
         return gapOf(day, estimated(anchors, a, u), estimated(anchors, b, u),
-                     sightOf(track, kind, day), (strayKm[a] + strayKm[b]) * strayFactor(u) + 2);
+                     sightsAt(track, day)[sight], (strayKm[a] + strayKm[b]) * strayFactor(u) + 2);
     }
     Gap gapOf(const Node& node) const {
         return gapOf(node.day, node.moons[a], node.moons[b], node.sights[sight],
@@ -247,7 +246,7 @@ MutualEvent eventOf(const Passage& p, double start, double middle, double end) {
     const Vector back = ephemeris::moonAroundJupiter(p.back, middle + p.backDelayDays);
     const Silhouette fromEarth = silhouetteOf(views.earth, back);
     const Silhouette fromSun = silhouetteOf(views.sun, back);
-    const Vector sight = ephemeris::unit(jupiterPlaceAt(track, middle).fromEarthKm);
+    const Vector sight = sightsAt(track, middle)[0];  // the Earth's
     const double onSky = ephemeris::length(acrossSight(back, {0, 0, 0}, sight));
     return {p.front,
             p.back,
@@ -382,10 +381,8 @@ std::vector<MutualEvent> findMutualEvents(const JupiterTrack& track, double from
         }
         const auto nodeAt = [&](double day) {
             const double u = day / anchorDays - first;
-            Node node{day, strayFactor(u), {}, {}};
+            Node node{day, strayFactor(u), {}, sightsAt(track, day)};
             for (int m = 0; m < ephemeris::moonCount; ++m) node.moons[m] = estimated(back, m, u);
-            for (std::size_t kind = 0; kind < kinds.size(); ++kind)
-                node.sights[kind] = sightOf(track, kinds[kind], day);
             return node;
         };
         const Node start = end ? *end : nodeAt(k * gridDays);
@@ -394,7 +391,6 @@ std::vector<MutualEvent> findMutualEvents(const JupiterTrack& track, double from
             for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
                 const auto [a, b] = pairs[pair];
                 const Screen screen{track,
-                                    kinds[kind],
                                     a,
                                     b,
                                     1.01 * (moonRadiusKm[a] + moonRadiusKm[b]) + coarseSlackKm,
