@@ -373,7 +373,7 @@ std::vector<MutualEvent> findMutualEvents(const JupiterTrack& track, double from
     for (; k * gridDays < lastDay; ++k) {
         // The anchors move on once the step begins past the six hours they hold.
         while ((k + 1) * gridDays > (first + 1) * anchorDays) {
-            std::rotate(anchors.begin(), anchors.begin() + 1, anchors.end());
+            for (int j = 0; j < 3; ++j) anchors[j] = anchors[j + 1];
             ++first;
             anchors[3] = anchorAt((first + 2) * anchorDays);
             back = turnedBack(anchors, turns);
