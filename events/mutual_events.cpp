@@ -239,8 +239,8 @@ bool casterDark(const Passage& p, double middle) {
                             ephemeris::moonAroundJupiter(p.front, middle + p.frontDelayDays)));
 }
 
-MutualEvent eventOf(const Passage& p, double start, double middle, double end) {
-    const Overlap at = overlapAt(p, middle);
+MutualEvent eventOf(const Passage& p, double start, const Sample<Overlap>& least, double end) {
+    const auto& [middle, at] = least;
     const JupiterTrack& track = *p.track;
     const Viewpoints views = viewpointsAt(track, middle);
     const Vector back = ephemeris::moonAroundJupiter(p.back, middle + p.backDelayDays);
@@ -271,13 +271,13 @@ constexpr double chordDays = 1.0 / 96;
 // strays from the chord joining its ends by at most its bend times h^2 / 8 (h the time between
 // them), the front disc grows by under a kilometre beyond the larger of its ends, and a
 // kilometre more covers the rest.
-bool apartThroughout(const Passage& passage, double from, double to) {
-    const int chords = int(std::ceil((to - from) / chordDays));
-    const double h = (to - from) / chords,
+bool apartThroughout(const Passage& passage, const Sample<Overlap>& from, double to) {
+    const int chords = int(std::ceil((to - from.day) / chordDays));
+    const double h = (to - from.day) / chords,
                  stray = bendKmPerDay2(passage.front, passage.back) * h * h / 8 + 2;
-    Overlap before = overlapAt(passage, from);
+    Overlap before = from.value;
     for (int k = 1; k <= chords; ++k) {
-        const Overlap after = overlapAt(passage, from + k * h);
+        const Overlap after = overlapAt(passage, from.day + k * h);
         const double clearKm = nearestOnChord(before.apartKm, after.apartKm) - stray -
                                std::max(before.discs.frontKm, after.discs.frontKm) -
                                before.discs.backKm;
@@ -285,6 +285,22 @@ bool apartThroughout(const Passage& passage, double from, double to) {
         before = after;
     }
     return true;
+}
+
+// The least separation of the discs within [low, high], by golden sections, with the discs
+// there: the closest moment tried, where the search settles, is kept rather than worked out
+// again.
+Sample<Overlap> leastSeparation(const Passage& passage, double low, double high) {
+    std::optional<Sample<Overlap>> closest;
+    const double day = leastOf(
+        [&](double day) {
+            const Overlap at = overlapAt(passage, day);
+            if (!closest || at.discs.separationKm < closest->value.discs.separationKm)
+                closest = {day, at};
+            return at.discs.separationKm;
+        },
+        low, high, 0.1 * secondDays);
+    return {day, closest->day == day ? closest->value : overlapAt(passage, day)};
 }
 
 // The events of one stretch of leaves: each least separation on it where the discs
@@ -296,14 +312,14 @@ void searchStretch(const JupiterTrack& track, Phenomenon kind, int a, int b, dou
                    std::vector<MutualEvent>& found) {
     const Passage passage = passageOf(track, kind, a, b, (low + high) / 2);
     // Most stretches hold a near miss: where the discs stay apart over every moment sampled
-    // below, no event lies there.
+    // below, no event lies there. Both tests start from the discs at the first moment.
     const double first = low - leafDays, beyond = high + 1.5 * leafDays;
-    if (apartThroughout(passage, first, beyond)) return;
-    const auto separation = [&](double day) { return overlapAt(passage, day).discs.separationKm; };
+    const Sample<Overlap> atFirst{first, overlapAt(passage, first)};
+    if (apartThroughout(passage, atFirst, beyond)) return;
     std::vector<Sample<>> samples;
     std::vector<double> margins;
     for (double day = first; day < beyond; day += leafDays) {
-        const Overlap at = overlapAt(passage, day);
+        const Overlap at = day == first ? atFirst.value : overlapAt(passage, day);
         samples.push_back({day, at.discs.separationKm});
         margins.push_back(at.marginKm());
     }
@@ -316,9 +332,7 @@ void searchStretch(const JupiterTrack& track, Phenomenon kind, int a, int b, dou
         // scaling's share lie within the sight's turn): where even the nearest sample stands
         // farther apart than half a leaf can close, no overlap lies between the neighbours.
         if (std::min({margins[i - 1], margins[i], margins[i + 1]}) > speed * leafDays / 2) continue;
-        const double day =
-            leastOf(separation, samples[i - 1].day, samples[i + 1].day, 0.1 * secondDays);
-        const Overlap atDay = overlapAt(passage, day);
+        const auto [day, atDay] = leastSeparation(passage, samples[i - 1].day, samples[i + 1].day);
         if (atDay.marginKm() >= 0 || day <= lastEnd) continue;
         const double start = contactOf(passage, day, atDay.marginKm(), -1);
         const double end = contactOf(passage, day, atDay.marginKm(), 1);
@@ -332,11 +346,12 @@ void searchStretch(const JupiterTrack& track, Phenomenon kind, int a, int b, dou
         const double step = (end - start) / steps;
         double middle = day, atMiddle = atDay.discs.separationKm;
         for (int k = 1; k < steps; ++k)
-            if (const double at = separation(start + k * step); at < atMiddle)
+            if (const double at = overlapAt(passage, start + k * step).discs.separationKm;
+                at < atMiddle)
                 middle = start + k * step, atMiddle = at;
-        middle = leastOf(separation, std::max(start, middle - step), std::min(end, middle + step),
-                         0.1 * secondDays);
-        if (!casterDark(passage, middle)) found.push_back(eventOf(passage, start, middle, end));
+        const Sample<Overlap> least =
+            leastSeparation(passage, std::max(start, middle - step), std::min(end, middle + step));
+        if (!casterDark(passage, least.day)) found.push_back(eventOf(passage, start, least, end));
     }
 }
 
