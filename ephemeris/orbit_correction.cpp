@@ -55,7 +55,7 @@ const DayTerms& termsOn(int moon, std::int64_t day) {
 
 }  // namespace
 
-OrbitalElements correctedOrbit(int moon, double t, OrbitalElements o) {
+OrbitalElements correctedOrbit(int moon, double t, const OrbitalElements& theory) {
     using figures::OrbitElement;
     // A moment no day can number has no elements.
     if (!(std::abs(t) < 1e12)) {
@@ -68,6 +68,7 @@ OrbitalElements correctedOrbit(int moon, double t, OrbitalElements o) {
     const double day = std::floor(t), since = t - day;
     const DayTerms& start = termsOn(moon, std::int64_t(day));
     const auto& terms = figures::orbitCorrections[moon];
+    OrbitalElements o = theory;
     // The turns first, each term's own products alone (the compiler takes them two at a
     // time), then the sums in the terms' order.
     std::array<double, mostTerms> turnedRe, turnedIm;
