@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <stdexcept>
 #include <vector>
 
-#include "ephemeris/angles.h"
 #include "ephemeris/figures/l12.h"
 
 // Each term is amplitude * exp(i (phase + frequency t)). Its frequency is the nearest whole
@@ -338,7 +338,7 @@ OrbitalElements l12ElementsAt(int moon, double t) {
     const std::array<double, 5> longPeriods = longPeriodsAt(theory, t);
     const double lambda = theory.lambda0 + theory.lambdaRate * t + sums[1].im() + longPeriods[0];
     return {sums[0].re(),
-            radiansInPi(lambda),
+            std::remainder(lambda, 2 * std::numbers::pi),
             sums[2].re() + longPeriods[1],
             sums[2].im() + longPeriods[2],
             sums[3].re() + longPeriods[3],
