@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -141,6 +142,41 @@ static void BM_MonthSvgFloor(benchmark::State& state) {
     replayFloor(state, ChartFormat::svg, "_floor.svg");
 }
 BENCHMARK(BM_MonthSvgFloor)->Unit(benchmark::kMillisecond);
+
+// The goal's ratio as one figure: the month's file and its floor written in turn, each timed
+// by the process's processor clock, so that both meet the same load however it changes over
+// the run. The benchmark's own time is that of the pair.
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+static void monthAgainstFloor(benchmark::State& state, ChartFormat format, const char* ending) {
+    const std::filesystem::path file = benchFile(ending);
+    const std::vector<SurfaceHandle> pages = recordedMonth();
+    double month = 0, floor = 0;
+    for (auto _ : state) {
+        const double start = processorSeconds();
+        writeMonth(2027, 1, format, file);
+        const double between = processorSeconds();
+        replayMonth(pages, format, file);
+        month += between - start;
+        floor += processorSeconds() - between;
+    }
+    state.counters["ratio"] = month / floor;
+    std::filesystem::remove(file);
+}
+
+static void BM_MonthPdfAgainstFloor(benchmark::State& state) {
+    monthAgainstFloor(state, ChartFormat::pdf, "_pair.pdf");
+}
+BENCHMARK(BM_MonthPdfAgainstFloor)->Unit(benchmark::kMillisecond);
+
+static void BM_MonthSvgAgainstFloor(benchmark::State& state) {
+    monthAgainstFloor(state, ChartFormat::svg, "_pair.svg");
+}
+BENCHMARK(BM_MonthSvgAgainstFloor)->Unit(benchmark::kMillisecond);
 
 // The SVG's drawing and writing alone, its page worked out once before: beside the floor, what
 // the drawing itself costs beyond a replay of it.

@@ -22,7 +22,13 @@ run_benchmarks() {
         awk -F, '$1 ~ /_median"$/ { name = $1; gsub(/"|_median/, "", name); print name, $3, $5, $(NF - 1) }'
 }
 timed=$(run_benchmarks '^BM_(ForecastPass|LivePass|ForecastSweep|DateStep|HelpViewAndReturn|PngOfMainDisplay|JupiterSkyAt|JupiterSkyAtBy75Terms|LibmCallsOfJupiterSkyAt)$' $repetitions)
-chart=$(run_benchmarks '^BM_(MonthPdf|MonthSvg|MonthPdfFloor|MonthSvgFloor|YearOfPdfs)$' $repetitions)
+chart=$(run_benchmarks '^BM_(MonthPdf|MonthSvg|YearOfPdfs)$' $repetitions)
+# Each month's file over its floor, the two written in turn in processor time: the median of
+# the benchmark's own ratio.
+floors=$("$bench" --benchmark_filter='^BM_Month(Pdf|Svg)AgainstFloor$' \
+    --benchmark_repetitions=$repetitions --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null |
+    awk -F, '$1 ~ /_median"$/ { name = $1; gsub(/"|_median/, "", name); printf "%s %.3g\n", name, $NF }')
 events=$(run_benchmarks '^BM_(EventsOfAYear|EventsOfACentury/iterations:1|MutualEventsOfASeason)$' $repetitions)
 flat=$(run_benchmarks '^BM_(DateStepsAndHelpViews/(10|1000)|LivePasses/(1000|1000000))/' 3)
 figure() { awk -v name="$1" '$1 == name { printf "%.3g %s", $2, $3 }' <<<"$2"; }
@@ -77,9 +83,9 @@ row "a precise moment: four moons, light time (BM_JupiterSkyAt)" "< 3 us" "-" "$
 row "  against its libm calls (BM_LibmCallsOfJupiterSkyAt)" "< 4" "-" "$(ratio BM_JupiterSkyAt BM_LibmCallsOfJupiterSkyAt "$timed")"
 row "  against the sum of 75 terms (BM_JupiterSkyAtBy75Terms)" "< 1" "-" "$(ratio BM_JupiterSkyAt BM_JupiterSkyAtBy75Terms "$timed")"
 row "a month's chart as a PDF, written and synced (BM_MonthPdf)" "< 150 ms" "-" "$(figure BM_MonthPdf "$chart")"
-row "  against its floor, its drawing replayed (BM_MonthPdfFloor)" "< 1.3" "-" "$(ratio BM_MonthPdf BM_MonthPdfFloor "$chart")"
+row "  against its floor, its drawing replayed (BM_MonthPdfAgainstFloor)" "< 1.3" "-" "$(awk '$1 == "BM_MonthPdfAgainstFloor" { print $2 }' <<<"$floors")"
 row "  as an SVG (BM_MonthSvg)" "-" "-" "$(figure BM_MonthSvg "$chart")"
-row "  against its floor (BM_MonthSvgFloor)" "< 1.3" "-" "$(ratio BM_MonthSvg BM_MonthSvgFloor "$chart")"
+row "  against its floor (BM_MonthSvgAgainstFloor)" "< 1.3" "-" "$(awk '$1 == "BM_MonthSvgAgainstFloor" { print $2 }' <<<"$floors")"
 row "  the PDF's size (moonscope-chart 2027-01 -o month.pdf)" "< 400 kB" "-" "$pdf_size"
 row "  the SVG's size (moonscope-chart 2027-01 -o month.svg)" "< 1000 kB" "-" "$svg_size"
 row "a year of charts, 12 PDFs (BM_YearOfPdfs)" "< 2 s" "-" "$(figure BM_YearOfPdfs "$chart")"
