@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -65,7 +64,12 @@ std::string pageOf(bool pdf, Set set) {
             set(cr.get(), t.bold ? chartFonts().bold : chartFonts().regular, t);
     }
     cairo_surface_finish(surface.get());
-    return std::regex_replace(bytes, std::regex("id=\"surface[0-9]+\""), "id=\"surface\"");
+    const std::string id = "id=\"surface";
+    for (std::size_t at = bytes.find(id); at != std::string::npos; at = bytes.find(id, at + 1)) {
+        const std::size_t digits = at + id.size();
+        bytes.erase(digits, bytes.find('"', digits) - digits);
+    }
+    return bytes;
 }
 
 // Cairo's own way: the text measured and shown by its text calls.
