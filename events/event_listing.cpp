@@ -35,7 +35,7 @@ ListedEdge listMoment(double ut, bool seen, const ListingOptions& options) {
         edge.visible =
             *edge.jupiterAltitude > options.jupiterAbove && *edge.sunAltitude < options.sunBelow;
     }
-    edge.shown = (edge.seen || options.all) && (edge.visible || !options.visible);
+    edge.shown = keptBy(edge, options);
     return edge;
 }
 

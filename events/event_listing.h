@@ -29,6 +29,12 @@ struct ListedEdge {
     bool shown;    // what the options keep
 };
 
+// Whether the options keep an edge: seen, or all of them asked for; and in view at the site,
+// or not asked to be.
+inline bool keptBy(const ListedEdge& edge, const ListingOptions& options) {
+    return (edge.seen || options.all) && (edge.visible || !options.visible);
+}
+
 struct ListedEvent {
     Event event;
     ListedEdge start, end;

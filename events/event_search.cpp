@@ -213,7 +213,7 @@ std::pair<double, double> searchedDays(double fromUt, double toUt) {
     // The time at Jupiter runs ahead of UT by TT - UT and behind it by the light time (under
     // an hour); a day more each side holds every event under way in the span.
     const auto toDay = [](double ut) {
-        return ut + ephemeris::deltaTSeconds(ut) / 86400 - ephemeris::l12EpochJulianDay;
+        return ephemeris::ttJulianDay(ut) - ephemeris::l12EpochJulianDay;
     };
     return {toDay(fromUt) - 1.1, toDay(toUt) + 1};
 }

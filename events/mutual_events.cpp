@@ -361,7 +361,7 @@ std::pair<double, double> searchedDays(double fromUt, double toUt) {
     // The time at Jupiter runs ahead of UT by TT - UT and behind it by the light time; half
     // a day more each side holds every passage whose middle the span may list.
     const auto toDay = [](double ut) {
-        return ut + ephemeris::deltaTSeconds(ut) / 86400 - ephemeris::l12EpochJulianDay;
+        return ephemeris::ttJulianDay(ut) - ephemeris::l12EpochJulianDay;
     };
     return {toDay(fromUt) - 0.5, toDay(toUt) + 0.5};
 }

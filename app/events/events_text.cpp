@@ -219,7 +219,8 @@ void writeEventsText(std::ostream& out, const EventSource& source, const EventsO
     std::size_t next = 0;
     bool any = false;
     // Every edge or phenomenon comes, so that those left out can be counted.
-    events::ListingOptions every = listingOptionsOf(options);
+    const events::ListingOptions asked = listingOptionsOf(options);
+    events::ListingOptions every = asked;
     every.visible = false;
     every.all = true;
     int notInView = 0, hidden = 0;
@@ -247,7 +248,7 @@ void writeEventsText(std::ostream& out, const EventSource& source, const EventsO
         events::listEdges(source, fromUt, toUt, every, [&](const ShownEdge& s) {
             const Event& event = s.listed.event;
             const ListedEdge& edge = s.edge();
-            if (!((edge.seen || options.all) && (edge.visible || !options.visible))) {
+            if (!events::keptBy(edge, asked)) {
                 ++(edge.seen || options.all ? notInView : hidden);
                 return;
             }
@@ -282,7 +283,7 @@ void writeEventsText(std::ostream& out, const EventSource& source, const EventsO
         const auto inSpan = [&](const ListedEdge& e) { return e.ut >= fromUt && e.ut < toUt; };
         if (!inSpan(l.start) && !inSpan(l.end)) return;
         const auto kept = [&](const ListedEdge& e) {
-            return inSpan(e) && (e.seen || options.all) && (e.visible || !options.visible);
+            return inSpan(e) && events::keptBy(e, asked);
         };
         if (!kept(l.start) && !kept(l.end)) {
             const auto canBeSeen = [&](const ListedEdge& e) { return inSpan(e) && e.seen; };
